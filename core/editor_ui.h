@@ -1,0 +1,27 @@
+#pragma once
+// What the file commands need of the windows. The main window implements it;
+// tests script it.
+
+#include <optional>
+#include <string>
+
+enum class SaveAnswer { Yes, No, Cancel };
+
+class EditorUi {
+public:
+    virtual ~EditorUi() = default;
+
+    // The Open dialog; nothing when the user cancelled it.
+    virtual std::optional<std::string> chooseOpenPath() = 0;
+    // The Save As dialog; nothing when the user cancelled it.
+    virtual std::optional<std::string> chooseSavePath() = 0;
+    // "Do you want to save?"
+    virtual SaveAnswer askSaveChanges() = 0;
+    // A file error's text in the "Polyvane Error" box; returns once dismissed.
+    virtual void showFileError(const std::string& text) = 0;
+    virtual void setTitle(const std::string& title) = 0;
+    virtual void refreshFaceList() = 0;
+    virtual void stopPlayback() = 0;
+    // Ends the process at once with this status; a test double may return.
+    virtual void exitProcess(int status) = 0;
+};

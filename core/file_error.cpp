@@ -1,0 +1,19 @@
+#include "file_error.h"
+
+const char* fileErrorText(int code)
+{
+    switch (code) {
+    case ErrOpenFailed:
+        return "Could not open the file";
+    case ErrReadFailed:
+        return "Could not read from the file";
+    case ErrUnexpectedEnd:
+        return "Unexpected end of file. File is possibly corrupted";
+    case ErrWriteFailed:
+        return "Could not write to the file";
+    case ErrIncompleteModel:
+        return "The model was not read completely and cannot be saved";
+    default:
+        return "Unspecified Polyvane Error";
+    }
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Codes of failed file operations and the texts the user sees for them.
+
+enum FileError {
+    ErrOpenFailed = 0,
+    ErrReadFailed = 1,
+    ErrUnexpectedEnd = 2,
+    ErrWriteFailed = 3,
+    ErrIncompleteModel = 4,
+};
+
+const char* fileErrorText(int code);

@@ -1,0 +1,46 @@
+#pragma once
+// Opening, loading, saving and releasing the model pair.
+
+#include "editor_ui.h"
+#include "model_store.h"
+
+#include <string>
+
+extern const char* const titlePrefix; // "Polyvane - "
+
+struct PairPaths {
+    std::string dataPath;
+    std::string animPath;
+};
+
+// The partner of a picked file, by name: a title ending in "_a" marks the
+// animation file; the other path swaps the last five characters.
+PairPaths derivePairPaths(const std::string& pickedPath);
+
+void reportFileError(EditorUi& ui, int code);
+
+// File > Open, the whole sequence from the dialog to the list refresh.
+void openPair(ModelStore& store, EditorUi& ui);
+// Drops the held model; called by openPair.
+void resetModel(ModelStore& store);
+// Reads both held streams; called by openPair once both are open.
+void loadPair(ModelStore& store, EditorUi& ui, const std::string& pickedPath);
+
+// Writes header and triangles to path through a temporary file beside it, so
+// the old file stays whole until the new one is. Reports and returns false on
+// failure, leaving modified as it was.
+bool writeDataFile(ModelStore& store, EditorUi& ui, const std::string& path);
+
+// File > Save: writes to dataPath when a model is open.
+void saveModel(ModelStore& store, EditorUi& ui);
+
+enum SaveAsResult { SaveAsFailed = 0, SaveAsWritten = 1, SaveAsCancelled = 2 };
+// File > Save As.
+SaveAsResult saveModelAs(ModelStore& store, EditorUi& ui);
+
+// Asks "Do you want to save?" when the model is modified. True when the model
+// may be dropped: not modified, answered No, or Yes and a file was written.
+bool confirmDropModel(ModelStore& store, EditorUi& ui);
+
+// Empties the store at close.
+void releaseModel(ModelStore& store);

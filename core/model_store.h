@@ -1,0 +1,40 @@
+#pragma once
+// The one in-memory model: both files' content, the open pair's paths and
+// streams, the frame on show and the modified flag.
+
+#include "anim_format.h"
+#include "mesh_format.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileStream = std::unique_ptr<std::FILE, FileCloser>;
+
+struct ModelStore {
+    MeshDataHeader header;
+    std::vector<MeshTriangle> triangles;
+    AnimHeader animHeader;
+    std::vector<Frame> frames;
+    std::int32_t currentFrame = 0;
+    std::string dataPath;
+    std::string animPath;
+    FileStream dataFile;
+    FileStream animFile;
+    bool modified = false;
+    bool modelOpen = false;
+    // Set while a load is under way and left set when it stopped part-way:
+    // such a model is never written.
+    bool loadIncomplete = false;
+
+    std::uint16_t faceCount() const { return header.faceCount(); }
+    std::uint16_t vertexCount() const { return header.vertexCount(); }
+    std::uint16_t frameCount() const { return animHeader.frameCount(); }
+    // Triangles that may be walked: the header's count, never past what is held.
+    std::size_t heldFaceCount() const;
+};
