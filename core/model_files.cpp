@@ -113,6 +113,7 @@ bool writeModelBytes(const ModelStore& store, std::FILE* file)
 
 } // namespace
 
+
 PairPaths derivePairPaths(const std::string& pickedPath)
 {
     const std::size_t nameStart = pickedPath.find_last_of("/\\");
@@ -184,11 +185,27 @@ void loadPair(ModelStore& store, EditorUi& ui, const std::string& pickedPath)
     ui.refreshFaceList();
 }
 
-bool writeDataFile(ModelStore& store, EditorUi& ui, const std::string& path)
-{
-    store.dataFile.reset();
+namespace {
 
-    const fs::path target = writeTarget(fs::u8path(path));
+// A device or other special file cannot be replaced by a rename: write into
+// it directly.
+bool writeInPlace(const ModelStore& store, EditorUi& ui, const fs::path& target)
+{
+    FileStream file(openFile(target.u8string(), "wb"));
+    if (!file) {
+        reportFileError(ui, ErrOpenFailed);
+        return false;
+    }
+    const bool written = writeModelBytes(store, file.get());
+    if (std::fclose(file.release()) != 0 || !written) {
+        reportFileError(ui, ErrWriteFailed);
+        return false;
+    }
+    return true;
+}
+
+bool replaceFile(const ModelStore& store, EditorUi& ui, const fs::path& target)
+{
     fs::path temporary;
     FileStream file = createTemporaryBeside(target, temporary);
     if (!file) {
@@ -210,8 +227,22 @@ bool writeDataFile(ModelStore& store, EditorUi& ui, const std::string& path)
     if (!written) {
         fs::remove(temporary, ec);
         reportFileError(ui, ErrWriteFailed);
-        return false;
     }
+    return written;
+}
+
+} // namespace
+
+bool writeDataFile(ModelStore& store, EditorUi& ui, const std::string& path)
+{
+    store.dataFile.reset();
+
+    const fs::path target = writeTarget(fs::u8path(path));
+    std::error_code ec;
+    const fs::file_status status = fs::status(target, ec);
+    const bool special = !ec && fs::exists(status) && !fs::is_regular_file(status);
+    if (!(special ? writeInPlace(store, ui, target) : replaceFile(store, ui, target)))
+        return false;
     store.modified = false;
     return true;
 }
