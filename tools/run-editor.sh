@@ -7,4 +7,4 @@ tools/install-deps.sh
 
 cmake --preset release
 cmake --build --preset release -j "$(nproc 2>/dev/null || echo 2)" --target polyvane
-exec build/release/app/polyvane "$@"
+exec build/release/app/polyvane
