@@ -20,6 +20,8 @@ libgl1-mesa-dri
 xvfb
 xauth
 xdotool
+libcli11-dev
+nlohmann-json3-dev
 "
 
 missing=""
