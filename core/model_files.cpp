@@ -113,7 +113,6 @@ bool writeModelBytes(const ModelStore& store, std::FILE* file)
 
 } // namespace
 
-
 PairPaths derivePairPaths(const std::string& pickedPath)
 {
     const std::size_t nameStart = pickedPath.find_last_of("/\\");
@@ -251,7 +250,7 @@ void saveModel(ModelStore& store, EditorUi& ui)
 {
     if (store.dataPath.empty() || !store.modelOpen)
         return;
-    if (store.loadIncomplete) {
+    if (store.isIncomplete()) {
         reportFileError(ui, ErrIncompleteModel);
         return;
     }
@@ -260,7 +259,7 @@ void saveModel(ModelStore& store, EditorUi& ui)
 
 SaveAsResult saveModelAs(ModelStore& store, EditorUi& ui)
 {
-    if (store.loadIncomplete) {
+    if (store.isIncomplete()) {
         reportFileError(ui, ErrIncompleteModel);
         return SaveAsFailed;
     }

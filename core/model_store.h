@@ -35,6 +35,8 @@ struct ModelStore {
     std::uint16_t faceCount() const { return header.faceCount(); }
     std::uint16_t vertexCount() const { return header.vertexCount(); }
     std::uint16_t frameCount() const { return animHeader.frameCount(); }
+    // Fewer records held than the header claims: such a model is never written.
+    bool isIncomplete() const;
     // Triangles that may be walked: the header's count, never past what is held.
     std::size_t heldFaceCount() const;
 };
