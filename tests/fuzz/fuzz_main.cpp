@@ -1,0 +1,7 @@
+#include "model_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    exerciseModelInput(data, size);
+    return 0;
+}
