@@ -1,0 +1,51 @@
+#include "sample_files.h"
+
+#include "file_io.h"
+
+#include <cstdio>
+
+namespace {
+
+bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
+{
+    std::FILE* file = openFile(path, "wb");
+    if (!file) {
+        std::fprintf(stderr, "make_sample: cannot create %s\n", path.c_str());
+        return false;
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    if (std::fclose(file) != 0 || !written) {
+        std::fprintf(stderr, "make_sample: cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<std::uint8_t> dataFileBytes(const SampleModel& model)
+{
+    std::vector<std::uint8_t> bytes(model.header.bytes.begin(), model.header.bytes.end());
+    for (const MeshTriangle& triangle : model.triangles)
+        bytes.insert(bytes.end(), triangle.bytes.begin(), triangle.bytes.end());
+    return bytes;
+}
+
+std::vector<std::uint8_t> animFileBytes(const SampleModel& model)
+{
+    std::vector<std::uint8_t> bytes(model.animHeader.bytes.begin(), model.animHeader.bytes.end());
+    for (const Frame& frame : model.frames) {
+        for (const PackedVertex word : frame) {
+            std::uint8_t le[kPackedVertexSize];
+            writeU32LE(le, word);
+            bytes.insert(bytes.end(), le, le + kPackedVertexSize);
+        }
+    }
+    return bytes;
+}
+
+bool writeSampleFiles(const SampleModel& model, const std::string& folder, const std::string& baseName)
+{
+    const std::string stem = folder + "/" + baseName;
+    return writeFile(stem + "_d.3d", dataFileBytes(model)) && writeFile(stem + "_a.3d", animFileBytes(model));
+}
