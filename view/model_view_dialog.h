@@ -1,0 +1,100 @@
+#pragma once
+// "View of Model": the 3D view window owned by the main window. It draws the
+// frame on show, turns and moves the camera with the mouse, picks faces into
+// the main window's list and plays the animation.
+
+#include "frame_geometry.h"
+#include "highlight_set.h"
+#include "model_store.h"
+#include "playback.h"
+#include "view_owner.h"
+#include "view_state.h"
+
+#include <wx/frame.h>
+#include <wx/timer.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class wxGLCanvas;
+class wxGLContext;
+class wxKeyEvent;
+class wxMouseEvent;
+
+class CModelViewDialog : public wxFrame {
+public:
+    CModelViewDialog(ModelStore& store, FrameVertexBuffer& frameVertices, const HighlightSet& highlights,
+                     ViewState& viewState);
+    ~CModelViewDialog() override;
+
+    // The owned frame (floats on its owner, no taskbar button) titled "View of
+    // Model", with its whole menu; not shown yet.
+    bool Create(wxWindow* owner, ViewOwner& ownerOps);
+
+    // Draws the whole scene and presents it; withBand adds the rubber band.
+    void DrawScene(bool withBand);
+    // Fixed GL state and projection for the current client size.
+    void InitGlState();
+    void StopPlayback();
+    void ReleaseGlContext();
+    // Loads the view's resources; once at start-up, before any Create.
+    static void InitResources();
+
+    // Where "Couldn't Initialize OpenGL Window" goes; a message box unless replaced.
+    using MessageSink = std::function<void(const wxString& text)>;
+    void SetMessageSink(MessageSink sink) { messageSink_ = std::move(sink); }
+
+    // Menu commands, callable directly.
+    void OnDisplayWireframe();
+    void OnDisplaySolid();
+    void OnDisplayBoundingBox();
+    void OnDisplayAntialias();
+    void OnAnimPlay();
+    void OnAnimPause();
+    void OnAnimStop();
+    void OnAnimForward();
+    void OnAnimBack();
+    void OnAnimSpeed();
+
+    bool IsPlaying() const { return timer_.IsRunning(); }
+    int PlaybackInterval() const { return timer_.GetInterval(); }
+    wxGLCanvas* Canvas() const { return canvas_; }
+
+private:
+    bool CreateGlContext();
+    bool MakeCurrent();
+    void ReportGlFailure();
+    void ToggleDisplay(std::int32_t& field, int commandId);
+    void StepAndRedraw(FrameStep step);
+
+    void OnPaint();
+    void OnSize();
+    void OnLButtonDown(wxMouseEvent& event);
+    void OnLButtonUp(wxMouseEvent& event);
+    void OnRButtonDown(wxMouseEvent& event);
+    void OnRButtonUp(wxMouseEvent& event);
+    void OnMouseMove(wxMouseEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnKeyUp(wxKeyEvent& event);
+    void OnTimer();
+    void OnClose(wxCloseEvent& event);
+    void PickAt(ViewPoint p);
+    void CaptureMouseOnce();
+    void ReleaseMouseWhenIdle();
+
+    ModelStore& store_;
+    FrameVertexBuffer& frameVertices_;
+    const HighlightSet& highlights_;
+    ViewState& state_;
+    ViewOwner* ownerOps_ = nullptr;
+
+    wxGLCanvas* canvas_ = nullptr;
+    wxGLContext* glContext_ = nullptr;
+    // Set state must be applied to the context once it is current on a shown canvas.
+    bool glStateStale_ = true;
+    bool glFailureReported_ = false;
+    std::vector<std::uint32_t> selectBuffer_;
+    wxTimer timer_;
+    MessageSink messageSink_;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// The pick region of a click or a band, and how GL's hit records become
+// changes of the face list's selection.
+
+#include "view_owner.h"
+#include "view_state.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// One name on the stack while faces are drawn: count, min depth, max depth, name.
+constexpr std::size_t kWordsPerHit = 4;
+constexpr int kClickPickSize = 3;
+
+// Room for a hit record of every face, so a band over many faces never overflows.
+std::size_t selectBufferWords(std::size_t faceCount);
+
+// Centre in GL window coordinates (y up) and size in pixels, for gluPickMatrix.
+struct PickRegion {
+    double centreX = 0.0;
+    double centreY = 0.0;
+    double width = 0.0;
+    double height = 0.0;
+};
+
+// A band of zero width or height counts as one pixel, so it never becomes the
+// whole view.
+PickRegion pickRegion(const ViewState& state, ViewPoint release, int viewportHeight);
+
+// The record with the smallest minimum depth; the first one wins a tie.
+std::uint32_t nearestHitName(const std::vector<std::uint32_t>& records, int hits);
+
+// hits as glRenderMode returned it; Ctrl wins over Shift.
+void applyHits(const std::vector<std::uint32_t>& records, int hits, const ViewState& state, ViewOwner& owner);

@@ -1,0 +1,12 @@
+#pragma once
+// Playback rules: the timer interval for a rate and the frame steps of the
+// Animation menu, each followed by a rebuild of the frame on show.
+
+#include "frame_geometry.h"
+
+// 1000 / rate, cut toward zero; the rate is never 0 (the speed dialog keeps 1 to 60).
+int playbackIntervalMs(int framesPerSecond);
+
+enum class FrameStep { Next, Previous, First };
+
+void stepFrame(ModelStore& store, FrameVertexBuffer& frameVertices, FrameStep step);

@@ -1,0 +1,45 @@
+#include "playback_speed_dialog.h"
+
+#include "view_ids.h"
+
+#include <wx/spinbutt.h>
+#include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
+
+namespace {
+constexpr int kMinRate = 1;
+constexpr int kMaxRate = 60;
+} // namespace
+
+bool CPlaybackSpeedDialog::Create(wxWindow* parent)
+{
+    if (!wxXmlResource::Get()->LoadDialog(this, parent, "IDD_SPEED"))
+        return false;
+    fpsSpin_ = wxStaticCast(FindWindow(IDC_FPS_SPIN), wxSpinButton);
+    fpsEdit_ = wxStaticCast(FindWindow(IDC_FPS_EDIT), wxTextCtrl);
+    fpsSpin_->SetRange(kMinRate, kMaxRate);
+    fpsSpin_->Bind(wxEVT_SPIN, &CPlaybackSpeedDialog::OnSpin, this);
+    return true;
+}
+
+bool CPlaybackSpeedDialog::TransferDataToWindow()
+{
+    fpsSpin_->SetValue(fpsValue);
+    fpsEdit_->ChangeValue(wxString::Format("%d", fpsValue));
+    return true;
+}
+
+bool CPlaybackSpeedDialog::TransferDataFromWindow()
+{
+    long value = 0;
+    if (!fpsEdit_->GetValue().ToLong(&value))
+        return false;
+    fpsValue = static_cast<int>(value);
+    return true;
+}
+
+// The up-down writes its position into the edit, the only way to change it.
+void CPlaybackSpeedDialog::OnSpin(wxSpinEvent& event)
+{
+    fpsEdit_->ChangeValue(wxString::Format("%d", event.GetPosition()));
+}

@@ -1,0 +1,252 @@
+#include "scene_gl.h"
+
+#include "gl_headers.h"
+
+static_assert(sizeof(GLuint) == sizeof(std::uint32_t), "selection records are 32-bit words");
+
+namespace {
+
+constexpr GLfloat kCube = 128.0f;
+constexpr GLfloat kClearAlpha = 5000.0f; // GL clamps it to 1
+constexpr GLdouble kFieldOfView = 45.0;
+constexpr GLdouble kNear = 5.0;
+constexpr GLdouble kFar = 1000.0;
+
+void applyProjection(double aspect)
+{
+    gluPerspective(kFieldOfView, aspect, kNear, kFar);
+}
+
+void loadModelTransform(const ViewState& state)
+{
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslatef(0.0f, 0.0f, state.cameraZ);
+    glRotatef(state.rotX, 1.0f, 0.0f, 0.0f);
+    glRotatef(state.rotY, 0.0f, 1.0f, 0.0f);
+    glRotatef(state.rotZ, 0.0f, 0.0f, 1.0f);
+}
+
+void clearScene()
+{
+    glClearColor(0.0f, 0.0f, 0.0f, kClearAlpha);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void drawReferenceCube()
+{
+    const GLfloat c = kCube;
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+
+    // Six segments from two opposite corners and a loop through the other six
+    // corners: the twelve edges.
+    glColor3f(0.6f, 0.6f, 0.2f);
+    glBegin(GL_LINES);
+    glVertex3f(-c, -c, -c); glVertex3f(c, -c, -c);
+    glVertex3f(-c, -c, -c); glVertex3f(-c, c, -c);
+    glVertex3f(-c, -c, -c); glVertex3f(-c, -c, c);
+    glVertex3f(c, c, c); glVertex3f(-c, c, c);
+    glVertex3f(c, c, c); glVertex3f(c, -c, c);
+    glVertex3f(c, c, c); glVertex3f(c, c, -c);
+    glEnd();
+    glBegin(GL_LINE_LOOP);
+    glVertex3f(-c, c, c);
+    glVertex3f(-c, c, -c);
+    glVertex3f(c, c, -c);
+    glVertex3f(c, -c, -c);
+    glVertex3f(c, -c, c);
+    glVertex3f(-c, -c, c);
+    glEnd();
+
+    glColor3f(0.3f, 0.3f, 0.15f);
+    glBegin(GL_LINE_LOOP);
+    glVertex3f(-c, -c, 0.0f); glVertex3f(-c, c, 0.0f); glVertex3f(c, c, 0.0f); glVertex3f(c, -c, 0.0f);
+    glEnd();
+    glBegin(GL_LINE_LOOP);
+    glVertex3f(0.0f, -c, c); glVertex3f(0.0f, c, c); glVertex3f(0.0f, c, -c); glVertex3f(0.0f, -c, -c);
+    glEnd();
+    glBegin(GL_LINE_LOOP);
+    glVertex3f(-c, 0.0f, -c); glVertex3f(-c, 0.0f, c); glVertex3f(c, 0.0f, c); glVertex3f(c, 0.0f, -c);
+    glEnd();
+
+    glBegin(GL_LINES);
+    glColor3f(1.0f, 0.0f, 0.0f);
+    glVertex3f(0.0f, 0.0f, -c); glVertex3f(0.0f, 0.0f, c);
+    glColor3f(0.0f, 1.0f, 0.0f);
+    glVertex3f(0.0f, -c, 0.0f); glVertex3f(0.0f, c, 0.0f);
+    glColor3f(0.0f, 0.0f, 1.0f);
+    glVertex3f(-c, 0.0f, 0.0f); glVertex3f(c, 0.0f, 0.0f);
+    glEnd();
+}
+
+// Each corner is lit as if its normal pointed from the origin through it.
+void sendLitCorner(const float* p)
+{
+    glNormal3f(p[0], p[1], p[2]);
+    glVertex3f(p[0], p[1], p[2]);
+}
+
+void drawSolidPass(const SceneInput& scene, std::size_t faces)
+{
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_LIGHTING);
+    const float* p = scene.vertices.data();
+    glBegin(GL_TRIANGLES);
+    for (std::size_t face = 0; face < faces; ++face, p += kFloatsPerFace) {
+        if (scene.highlights.contains(face))
+            glColor3f(0.8f, 0.1f, 0.1f);
+        else
+            glColor3f(0.1f, 0.1f, 0.8f);
+        sendLitCorner(p);
+        sendLitCorner(p + 3);
+        sendLitCorner(p + 6);
+    }
+    glEnd();
+}
+
+// Without depth test, so the wireframe shows through the solid faces.
+void drawWireframePass(const SceneInput& scene, std::size_t faces)
+{
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    const float* p = scene.vertices.data();
+    for (std::size_t face = 0; face < faces; ++face, p += kFloatsPerFace) {
+        if (scene.highlights.contains(face))
+            glColor3f(1.0f, 0.4f, 0.4f);
+        else
+            glColor3f(0.4f, 0.4f, 1.0f);
+        glBegin(GL_LINE_LOOP);
+        sendLitCorner(p);
+        sendLitCorner(p + 3);
+        sendLitCorner(p + 6);
+        glEnd();
+    }
+}
+
+// The dashed rectangle between the press point and the pointer, on the near plane.
+void drawRubberBand(const ViewState& state, int clientHeight)
+{
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glEnable(GL_LINE_STIPPLE);
+    glLineStipple(3, 0xAAAA);
+
+    GLint viewport[4];
+    GLdouble modelview[16];
+    GLdouble projection[16];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+
+    glDisable(GL_LIGHTING);
+    glDisable(GL_LINE_SMOOTH);
+    glColor3f(1.0f, 1.0f, 1.0f);
+
+    GLdouble x1 = 0, y1 = 0, z1 = 0, x2 = 0, y2 = 0, z2 = 0;
+    gluUnProject(state.lastMouse.x, clientHeight - state.lastMouse.y, 0.0, modelview, projection, viewport, &x1,
+                 &y1, &z1);
+    gluUnProject(state.bandCorner.x, clientHeight - state.bandCorner.y, 0.0, modelview, projection, viewport, &x2,
+                 &y2, &z2);
+    glBegin(GL_LINE_LOOP);
+    glVertex3d(x1, y1, z1);
+    glVertex3d(x1, y2, z1);
+    glVertex3d(x2, y2, z1);
+    glVertex3d(x2, y1, z1);
+    glEnd();
+
+    glDisable(GL_LINE_STIPPLE);
+    if (state.antialiasOn)
+        glEnable(GL_LINE_SMOOTH);
+}
+
+bool hasModel(const SceneInput& scene)
+{
+    return !scene.vertices.empty() && scene.modelOpen;
+}
+
+} // namespace
+
+void initGlState(int width, int height, bool antialias)
+{
+    glViewport(0, 0, width, height);
+    glShadeModel(GL_SMOOTH);
+    glPolygonMode(GL_FRONT, GL_FILL);
+    glEnable(GL_COLOR_MATERIAL);
+    glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    if (antialias) {
+        glEnable(GL_LINE_SMOOTH);
+        glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+    } else {
+        glDisable(GL_LINE_SMOOTH);
+    }
+    glEnable(GL_NORMALIZE);
+    glClearDepth(5000.0); // GL clamps it to 1
+    glEnable(GL_DEPTH_TEST);
+    clearScene();
+    glPointSize(2.0f);
+    if (height <= 0)
+        return;
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    applyProjection(static_cast<double>(width) / static_cast<double>(height));
+}
+
+void drawScene(const SceneInput& scene, bool withBand, int clientHeight)
+{
+    clearScene();
+    loadModelTransform(scene.state);
+    if (scene.state.boundingBoxOn)
+        drawReferenceCube();
+    if (hasModel(scene)) {
+        const std::size_t faces = scene.vertices.size() / kFloatsPerFace;
+        if (scene.state.solidOn)
+            drawSolidPass(scene, faces);
+        if (scene.state.wireframeOn)
+            drawWireframePass(scene, faces);
+    }
+    if (withBand)
+        drawRubberBand(scene.state, clientHeight);
+    glFinish();
+}
+
+int pickFaces(const SceneInput& scene, const PickRegion& region, int width, int height,
+              std::vector<std::uint32_t>& records)
+{
+    const std::size_t faces = hasModel(scene) ? scene.vertices.size() / kFloatsPerFace : 0;
+    records.assign(selectBufferWords(faces), 0);
+
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glSelectBuffer(static_cast<GLsizei>(records.size()), records.data());
+    glRenderMode(GL_SELECT);
+    glInitNames();
+    glPushName(0xFFFFFFFFu);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    gluPickMatrix(region.centreX, region.centreY, region.width, region.height, viewport);
+    applyProjection(static_cast<double>(width) / static_cast<double>(height));
+
+    clearScene();
+    loadModelTransform(scene.state);
+    if (faces > 0) {
+        glEnable(GL_DEPTH_TEST);
+        const float* p = scene.vertices.data();
+        for (std::size_t face = 0; face < faces; ++face, p += kFloatsPerFace) {
+            glLoadName(static_cast<GLuint>(face));
+            glBegin(GL_TRIANGLES);
+            glVertex3f(p[0], p[1], p[2]);
+            glVertex3f(p[3], p[4], p[5]);
+            glVertex3f(p[6], p[7], p[8]);
+            glEnd();
+        }
+    }
+
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glFlush();
+    return glRenderMode(GL_RENDER);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Command, control and timer ids of the view window and its speed dialog.
+// wx ids must stay below 32767, so the menu commands live in a block of our own.
+
+enum ViewCommandId : int {
+    ID_DISPLAY_WIREFRAME = 20008,
+    ID_DISPLAY_SOLID = 20009,
+    ID_DISPLAY_ANTIALIAS = 20010,
+    ID_ANIM_PLAY = 20011,
+    ID_ANIM_PAUSE = 20012,
+    ID_ANIM_STOP = 20013,
+    ID_ANIM_FORWARD = 20014,
+    ID_ANIM_BACK = 20015,
+    ID_ANIM_SPEED = 20016,
+    ID_DISPLAY_BBOX = 20017,
+};
+
+enum SpeedControlId : int {
+    IDC_FPS_EDIT = 1029,
+    IDC_FPS_SPIN = 1030,
+};
+
+constexpr int PLAYBACK_TIMER_ID = 1;

@@ -1,0 +1,35 @@
+#pragma once
+// The one record of view settings shared by drawing, gestures and playback.
+
+#include <cstdint>
+
+struct ViewPoint {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+
+struct ViewState {
+    std::int32_t wireframeOn = 1;
+    std::int32_t solidOn = 1;
+    std::int32_t boundingBoxOn = 1;
+    std::int32_t antialiasOn = 1;
+    float rotX = 0.0f;
+    float rotY = 0.0f;
+    float rotZ = 0.0f;
+    float cameraZ = 0.0f;
+    std::int32_t leftDown = 0;
+    std::int32_t rightDown = 0;
+    std::int32_t bandActive = 0;
+    std::int32_t ctrlDown = 0;
+    std::int32_t shiftDown = 0;
+    ViewPoint lastMouse;
+    ViewPoint bandCorner;
+    std::int32_t framesPerSecond = 25;
+};
+
+constexpr float kInitialCameraZ = -250.0f;
+constexpr std::int32_t kDefaultFramesPerSecond = 25;
+
+// What a new view window resets: camera, mouse and key flags, rate. The
+// display toggles and the two points keep what they had.
+void resetViewForInit(ViewState& state);
