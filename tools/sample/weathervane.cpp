@@ -122,8 +122,10 @@ void addArrow(MeshBuilder& builder)
              {-46.0, 0.0, kPivot - 1.5}, 4, 2, fin);
 
     // The marker for a held item, just under the tip.
-    builder.addFace(builder.addVertex({92.0, 0.0, kPivot - 3.0}), builder.addVertex({96.0, 0.0, kPivot - 3.0}),
-                    builder.addVertex({94.0, 0.0, kPivot - 6.0}), surface(WeaponTriangle, 0, Iron));
+    const std::uint16_t back = builder.addVertex({92.0, 0.0, kPivot - 3.0});
+    const std::uint16_t front = builder.addVertex({96.0, 0.0, kPivot - 3.0});
+    const std::uint16_t below = builder.addVertex({94.0, 0.0, kPivot - 6.0});
+    builder.addFace(back, front, below, surface(WeaponTriangle, 0, Iron));
 }
 
 // A full turn over the frames, nodding twice per turn.
@@ -137,6 +139,8 @@ Point vanePosition(Point rest, int frame)
     return {x * std::cos(yaw) - p.y * std::sin(yaw), x * std::sin(yaw) + p.y * std::cos(yaw), z + kPivot};
 }
 
+// Every position here lies well clear of a midpoint between grid points, so
+// last-bit differences between maths libraries cannot change a word.
 PackedVertex encode(Point p)
 {
     return encodePackedVertex({static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)});
