@@ -1,0 +1,202 @@
+#include "face_attributes.h"
+#include "model_files.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Calls = std::vector<std::string>;
+using OptionalPath = std::optional<std::string>;
+
+const char* const kOpenFailed = "showFileError: Could not open the file";
+
+std::string title(const std::string& path)
+{
+    return "setTitle: Polyvane - " + path;
+}
+
+// robot (5 faces) is open, on frame 2 of 3, with unsaved edits; other (3
+// faces) lies beside it.
+class FileCommands : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        other = writePair(dir.path(), "other", makePair(3, 2, 1, 5));
+        reopenRobot();
+    }
+
+    void reopenRobot()
+    {
+        robot = writePair(dir.path(), "robot", robotBytes);
+        store.modified = false;
+        openScripted(store, ui, robot.data);
+        ui.takeCalls();
+        store.currentFrame = 2;
+        store.modified = true;
+    }
+
+    void expectRobotStillOpen()
+    {
+        EXPECT_TRUE(store.modelOpen);
+        EXPECT_EQ(store.dataPath, robot.data);
+        EXPECT_EQ(store.triangles.size(), 5u);
+        EXPECT_EQ(store.currentFrame, 2);
+        EXPECT_TRUE(store.modified);
+        EXPECT_NE(store.dataFile, nullptr);
+    }
+
+    TempDir dir;
+    PairBytes robotBytes = makePair(5, 4, 3);
+    PairFiles robot;
+    PairFiles other;
+    ModelStore store;
+    ScriptedUi ui;
+};
+
+TEST_F(FileCommands, OpenCancelledChangesNothing)
+{
+    ui.openPaths.push_back(std::nullopt);
+    openPair(store, ui);
+    EXPECT_EQ(ui.calls, Calls{"chooseOpenPath"});
+    expectRobotStillOpen();
+}
+
+TEST_F(FileCommands, OpenWithUnsavedEditsAsksFirst)
+{
+    struct Case {
+        const char* name;
+        SaveAnswer answer;
+        OptionalPath savePath;
+        bool opens;
+    };
+    const std::string saved = dir.file("saved_d.3d");
+    const Case cases[] = {
+        {"Yes, saved", SaveAnswer::Yes, saved, true},
+        {"Yes, Save As cancelled", SaveAnswer::Yes, std::nullopt, false},
+        {"No", SaveAnswer::No, std::nullopt, true},
+        {"Cancel", SaveAnswer::Cancel, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopenRobot();
+        ui.answers.push_back(c.answer);
+        if (c.answer == SaveAnswer::Yes)
+            ui.savePaths.push_back(c.savePath);
+        openScripted(store, ui, other.data);
+
+        Calls expected = {"chooseOpenPath", "askSaveChanges"};
+        if (c.answer == SaveAnswer::Yes)
+            expected.push_back("chooseSavePath");
+        if (c.savePath)
+            expected.push_back(title(*c.savePath));
+        if (c.opens)
+            expected.insert(expected.end(), {"stopPlayback", title(other.data), "refreshFaceList"});
+        EXPECT_EQ(ui.takeCalls(), expected);
+
+        EXPECT_EQ(fs::exists(saved), c.savePath.has_value());
+        if (c.savePath) {
+            EXPECT_EQ(readBytes(saved), robotBytes.data);
+        }
+        if (c.opens) {
+            EXPECT_EQ(store.dataPath, other.data);
+            EXPECT_EQ(store.triangles.size(), 3u);
+            EXPECT_EQ(store.currentFrame, 0);
+            EXPECT_FALSE(store.modified);
+        } else {
+            expectRobotStillOpen();
+        }
+        fs::remove(saved);
+    }
+}
+
+TEST_F(FileCommands, ConfirmDropModel)
+{
+    struct Case {
+        const char* name;
+        bool modified;
+        std::optional<SaveAnswer> answer;
+        OptionalPath savePath;
+        bool mayDrop;
+        bool modifiedAfter;
+        Calls calls;
+    };
+    const std::string saved = dir.file("saved_d.3d");
+    const std::string unreachable = dir.file("no such folder/saved_d.3d");
+    const Case cases[] = {
+        {"not modified", false, std::nullopt, std::nullopt, true, false, {}},
+        {"Yes, saved", true, SaveAnswer::Yes, saved, true, false, {"askSaveChanges", "chooseSavePath", title(saved)}},
+        {"Yes, cancelled", true, SaveAnswer::Yes, std::nullopt, false, true, {"askSaveChanges", "chooseSavePath"}},
+        {"Yes, save failed", true, SaveAnswer::Yes, unreachable, false, true,
+         {"askSaveChanges", "chooseSavePath", kOpenFailed}},
+        // The answer alone leaves the edits marked unsaved.
+        {"No", true, SaveAnswer::No, std::nullopt, true, true, {"askSaveChanges"}},
+        {"Cancel", true, SaveAnswer::Cancel, std::nullopt, false, true, {"askSaveChanges"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.modified = c.modified;
+        if (c.answer)
+            ui.answers.push_back(*c.answer);
+        if (c.answer == SaveAnswer::Yes)
+            ui.savePaths.push_back(c.savePath);
+        EXPECT_EQ(confirmDropModel(store, ui), c.mayDrop);
+        EXPECT_EQ(ui.takeCalls(), c.calls);
+        EXPECT_EQ(store.modified, c.modifiedAfter);
+    }
+}
+
+TEST_F(FileCommands, SaveAsSetsTheTitleAndSaveStillWritesTheOpenedPair)
+{
+    const std::string copy = dir.file("copy_d.3d");
+    ui.savePaths.push_back(copy);
+    EXPECT_EQ(saveModelAs(store, ui), SaveAsWritten);
+    EXPECT_EQ(ui.takeCalls(), (Calls{"chooseSavePath", title(copy)}));
+    EXPECT_EQ(store.dataPath, robot.data);
+    EXPECT_FALSE(store.modified);
+
+    applyFaceAttributes({2, 0, 0, 0, 0, -1}, store.triangles, {3});
+    saveModel(store, ui);
+    EXPECT_TRUE(ui.calls.empty());
+    EXPECT_EQ(readBytes(copy), robotBytes.data);
+    EXPECT_EQ(differingOffsets(robotBytes.data, readBytes(robot.data)), std::vector<std::size_t>{48 + 16 * 3 + 6});
+}
+
+TEST_F(FileCommands, SaveAsCancelledWritesNothing)
+{
+    ui.savePaths.push_back(std::nullopt);
+    EXPECT_EQ(saveModelAs(store, ui), SaveAsCancelled);
+    EXPECT_EQ(ui.calls, Calls{"chooseSavePath"});
+    EXPECT_TRUE(store.modified);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 4);
+}
+
+TEST_F(FileCommands, ReleaseEmptiesTheStoreAndSaveThenDoesNothing)
+{
+    releaseModel(store);
+    EXPECT_FALSE(store.modelOpen);
+    EXPECT_TRUE(store.triangles.empty());
+    EXPECT_TRUE(store.frames.empty());
+
+    saveModel(store, ui);
+    EXPECT_TRUE(ui.calls.empty());
+    EXPECT_EQ(readBytes(robot.data), robotBytes.data);
+}
+
+TEST(FileCommandsBeforeOpen, SaveDoesNothingAndSaveAsWritesAnEmptyModel)
+{
+    TempDir dir;
+    ModelStore store;
+    ScriptedUi ui;
+    saveModel(store, ui);
+    EXPECT_TRUE(ui.takeCalls().empty());
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+
+    const std::string path = dir.file("new_d.3d");
+    ui.savePaths.push_back(path);
+    EXPECT_EQ(saveModelAs(store, ui), SaveAsWritten);
+    EXPECT_EQ(ui.calls, (Calls{"chooseSavePath", title(path)}));
+    EXPECT_EQ(readBytes(path), Bytes(48, 0));
+}
+
+} // namespace

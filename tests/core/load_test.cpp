@@ -1,0 +1,148 @@
+#include "model_files.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr std::uint16_t kFaces = 5;
+constexpr std::uint16_t kVertices = 6;
+constexpr std::uint16_t kFrames = 4;
+constexpr std::uint8_t kStale = 0xEE; // what the store held before the Open
+
+const char* const kOpenFailed = "showFileError: Could not open the file";
+const char* const kReadFailed = "showFileError: Could not read from the file";
+const char* const kUnexpectedEnd = "showFileError: Unexpected end of file. File is possibly corrupted";
+
+enum class Missing { None, Data, Anim, Both };
+
+struct LoadCase {
+    const char* name;
+    void (*mutate)(PairBytes&);
+    Missing missing;
+    std::vector<std::string> errors;
+    std::size_t triangles;
+    std::size_t frames;
+    // How many leading bytes of each header the files replaced.
+    std::size_t dataHeaderBytes;
+    std::size_t animHeaderBytes;
+};
+
+void keep(PairBytes&) {}
+
+const LoadCase kLoadCases[] = {
+    {"complete pair", keep, Missing::None, {}, kFaces, kFrames, 48, 4},
+    {"data file of 40 bytes", [](PairBytes& p) { p.data.resize(40); }, Missing::None, {kReadFailed}, 0, 0, 40, 0},
+    {"faceCount 10 with 5 records", [](PairBytes& p) { putU16(p.data, 0, 10); }, Missing::None, {kUnexpectedEnd},
+     kFaces, 0, 48, 0},
+    {"animation ends inside frame 3", [](PairBytes& p) { p.anim.resize(4 + 4 * kVertices * 2 + 4 * 3); },
+     Missing::None, {kUnexpectedEnd}, kFaces, 2, 48, 4},
+    {"animation file of 2 bytes", [](PairBytes& p) { p.anim.resize(2); }, Missing::None, {kReadFailed}, kFaces, 0,
+     48, 2},
+    {"counts far beyond the files",
+     [](PairBytes& p) {
+         putU16(p.data, 2, 65535);
+         putU16(p.anim, 0, 65535);
+     },
+     Missing::None, {kUnexpectedEnd}, kFaces, 0, 48, 4},
+    {"vertexCount 0", [](PairBytes& p) {
+         putU16(p.data, 2, 0);
+         p.anim.resize(4);
+     },
+     Missing::None, {}, kFaces, kFrames, 48, 4},
+    {"frameCount 0", [](PairBytes& p) { putU16(p.anim, 0, 0); }, Missing::None, {}, kFaces, 0, 48, 4},
+    {"bytes after the last frame", [](PairBytes& p) { p.anim.resize(p.anim.size() + 7, 0x5A); }, Missing::None, {},
+     kFaces, kFrames, 48, 4},
+    {"missing data file", keep, Missing::Data, {kOpenFailed}, 0, 0, 0, 0},
+    {"missing animation file", keep, Missing::Anim, {kOpenFailed}, 0, 0, 0, 0},
+    {"both files missing", keep, Missing::Both, {kOpenFailed, kOpenFailed}, 0, 0, 0, 0},
+};
+
+void expectHeaderPrefix(const std::uint8_t* held, std::size_t size, const Bytes& file, std::size_t replaced)
+{
+    for (std::size_t i = 0; i < size; ++i)
+        EXPECT_EQ(held[i], i < replaced ? file[i] : kStale) << "header byte " << i;
+}
+
+TEST(LoadPair, EachMutationReportsItsErrorAndKeepsWhatWasRead)
+{
+    for (const LoadCase& c : kLoadCases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        PairBytes pair = makePair(kFaces, kVertices, kFrames);
+        c.mutate(pair);
+        const PairFiles files = writePair(dir.path(), "robot", pair);
+        if (c.missing == Missing::Data || c.missing == Missing::Both)
+            fs::remove(files.data);
+        if (c.missing == Missing::Anim || c.missing == Missing::Both)
+            fs::remove(files.anim);
+
+        ModelStore store;
+        store.header.bytes.fill(kStale);
+        store.animHeader.bytes.fill(kStale);
+        ScriptedUi ui;
+        openScripted(store, ui, files.data);
+
+        std::vector<std::string> expected = {"chooseOpenPath", "stopPlayback"};
+        expected.insert(expected.end(), c.errors.begin(), c.errors.end());
+        const bool exits = c.missing != Missing::None;
+        if (exits)
+            expected.push_back("exitProcess: 1");
+        else if (c.errors.empty())
+            expected.insert(expected.end(), {"setTitle: Polyvane - " + files.data, "refreshFaceList"});
+        EXPECT_EQ(ui.calls, expected);
+
+        EXPECT_EQ(store.modelOpen, !exits);
+        expectHeaderPrefix(store.header.bytes.data(), 48, pair.data, c.dataHeaderBytes);
+        expectHeaderPrefix(store.animHeader.bytes.data(), 4, pair.anim, c.animHeaderBytes);
+
+        ASSERT_EQ(store.triangles.size(), c.triangles);
+        for (std::size_t t = 0; t < c.triangles; ++t)
+            EXPECT_EQ(std::memcmp(store.triangles[t].bytes.data(), &pair.data[48 + 16 * t], 16), 0) << "face " << t;
+
+        ASSERT_EQ(store.frames.size(), c.frames);
+        const std::size_t words = store.vertexCount();
+        for (std::size_t f = 0; f < c.frames; ++f) {
+            ASSERT_EQ(store.frames[f].size(), words) << "frame " << f;
+            for (std::size_t v = 0; v < words; ++v)
+                EXPECT_EQ(store.frames[f][v], readU32LE(&pair.anim[4 + 4 * (f * words + v)]));
+        }
+    }
+}
+
+TEST(LoadPair, TitleShowsThePathThatWasPicked)
+{
+    TempDir dir;
+    const PairFiles files = writePair(dir.path(), "robot", makePair(kFaces, kVertices, kFrames));
+    for (const std::string& picked : {files.data, files.anim}) {
+        SCOPED_TRACE(picked);
+        ModelStore store;
+        ScriptedUi ui;
+        openScripted(store, ui, picked);
+        EXPECT_EQ(ui.calls, (std::vector<std::string>{"chooseOpenPath", "stopPlayback",
+                                                      "setTitle: Polyvane - " + picked, "refreshFaceList"}));
+        EXPECT_EQ(store.dataPath, files.data);
+        EXPECT_EQ(store.animPath, files.anim);
+        EXPECT_EQ(store.triangles.size(), kFaces);
+        EXPECT_FALSE(store.isIncomplete());
+    }
+}
+
+TEST(LoadPair, ReadOnlyDataFileCannotBeOpened)
+{
+    TempDir dir;
+    ScratchMount mount(dir.path() / "ro", "size=64k");
+    const PairFiles files = writePair(dir.path() / "ro", "robot", makePair(kFaces, kVertices, kFrames));
+    if (const std::string whyNot = mount.lock(); !whyNot.empty())
+        GTEST_SKIP() << "cannot make a file unwritable here: " << whyNot;
+
+    ModelStore store;
+    ScriptedUi ui;
+    openScripted(store, ui, files.data);
+    EXPECT_EQ(ui.calls, (std::vector<std::string>{"chooseOpenPath", "stopPlayback", kOpenFailed, "exitProcess: 1"}));
+    EXPECT_FALSE(store.modelOpen);
+}
+
+} // namespace
