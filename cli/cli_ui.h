@@ -1,0 +1,45 @@
+#pragma once
+// The file commands' window side for a run without windows: the Open dialog
+// answers with the path from the command line, Save As with the chosen output,
+// error boxes are collected and the process end is only recorded.
+
+#include "editor_ui.h"
+#include "model_store.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+class CliUi : public EditorUi {
+public:
+    explicit CliUi(std::string openPath, std::optional<std::string> savePath = std::nullopt);
+
+    std::optional<std::string> chooseOpenPath() override;
+    std::optional<std::string> chooseSavePath() override;
+    // Only asked about a modified model, which a run never opens over.
+    SaveAnswer askSaveChanges() override;
+    void showFileError(const std::string& text) override;
+    void setTitle(const std::string&) override {}
+    void refreshFaceList() override {}
+    void stopPlayback() override {}
+    void exitProcess(int status) override;
+
+    const std::vector<std::string>& errors() const { return errors_; }
+    bool exitRequested() const { return exitRequested_; }
+    // One line per error box, in the order shown.
+    void printErrors(std::ostream& err) const;
+
+private:
+    std::string openPath_;
+    std::optional<std::string> savePath_;
+    std::vector<std::string> errors_;
+    bool exitRequested_ = false;
+};
+
+enum class OpenResult { Complete, Incomplete, Failed };
+
+// File > Open on the path the UI was made with. Failed: a file of the pair
+// could not be opened. Incomplete: the store holds what was read before the
+// load stopped. The texts the load reported are in ui.errors().
+OpenResult openModel(ModelStore& store, CliUi& ui);

@@ -1,0 +1,41 @@
+#pragma once
+// polyvane-cli's commands, each given its parsed options and returning the
+// exit status.
+
+#include "attribute_edit.h"
+#include "face_spec.h"
+#include "face_table.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+struct InfoOptions {
+    std::string model;
+    bool json = false;
+    bool strict = false;
+};
+
+struct FacesOptions {
+    std::string model;
+    TableFormat format = TableFormat::Text;
+};
+
+struct SetOptions {
+    std::string model;
+    FaceSpec faces;
+    AttributeEdit edit;
+    std::optional<std::string> output;
+    bool dryRun = false;
+};
+
+struct FrameOptions {
+    std::string model;
+    int frame = 0;
+    std::string objPath;
+};
+
+int runInfo(const InfoOptions& options, std::ostream& out, std::ostream& err);
+int runFaces(const FacesOptions& options, std::ostream& out, std::ostream& err);
+int runSet(const SetOptions& options, std::ostream& out, std::ostream& err);
+int runFrame(const FrameOptions& options, std::ostream& out, std::ostream& err);

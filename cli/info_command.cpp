@@ -1,0 +1,23 @@
+#include "cli_ui.h"
+#include "commands.h"
+#include "exit_status.h"
+#include "info_output.h"
+#include "model_report.h"
+
+int runInfo(const InfoOptions& options, std::ostream& out, std::ostream& err)
+{
+    ModelStore store;
+    CliUi ui(options.model);
+    // A model that stopped loading part-way is reported on, not refused.
+    if (openModel(store, ui) == OpenResult::Failed) {
+        ui.printErrors(err);
+        return ExitFileError;
+    }
+
+    const ModelReport report = buildModelReport(store, pairFileSizes(store), ui.errors());
+    if (options.json)
+        out << infoJson(report).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    else
+        printInfoText(out, report);
+    return options.strict && !report.warnings.empty() ? ExitWarnings : ExitDone;
+}

@@ -1,0 +1,179 @@
+#include "model_report.h"
+
+#include "anim_format.h"
+#include "mesh_format.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+std::uintmax_t sizeOf(const std::string& path)
+{
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(std::filesystem::u8path(path), ec);
+    return ec ? 0 : size;
+}
+
+std::string counted(std::size_t count, const char* one, const char* many)
+{
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+LoadStage loadStage(const ModelStore& store, const FileSizes& sizes)
+{
+    if (!store.isIncomplete())
+        return LoadStage::Complete;
+    if (sizes.data < kMeshHeaderSize)
+        return LoadStage::DataHeader;
+    if (store.triangles.size() < store.faceCount())
+        return LoadStage::Triangles;
+    if (sizes.anim < kAnimHeaderSize)
+        return LoadStage::AnimHeader;
+    return LoadStage::Frames;
+}
+
+std::string whatWasRead(const ModelReport& report)
+{
+    const std::string faces = std::to_string(report.facesRead) + " of " + std::to_string(report.faceCount) + " faces";
+    switch (report.stage) {
+    case LoadStage::DataHeader:
+        return std::to_string(report.sizes.data) + " of " + std::to_string(kMeshHeaderSize) +
+               " bytes of the data file's header";
+    case LoadStage::Triangles:
+        return faces + "; the animation file was not read";
+    case LoadStage::AnimHeader:
+        return faces + " and " + std::to_string(report.sizes.anim) + " of " + std::to_string(kAnimHeaderSize) +
+               " bytes of the animation header";
+    case LoadStage::Frames:
+    case LoadStage::Complete:
+        break;
+    }
+    return faces + " and " + std::to_string(report.framesRead) + " of " + std::to_string(report.frameCount) +
+           " frames";
+}
+
+void countAttributes(const ModelStore& store, ModelReport& report)
+{
+    for (std::size_t t = 0; t < store.heldFaceCount(); ++t) {
+        const std::uint8_t polyType = store.triangles[t].polyType();
+        ++report.facesPerStyle[polyType & kStyleMask];
+        for (std::size_t i = 0; i < kFlagCount; ++i)
+            if (polyType & kFlagNames[i].mask)
+                ++report.facesPerFlag[i];
+        ++report.facesPerMaterial[store.triangles[t].materialIndex()];
+    }
+}
+
+// Counts with the first case, so the modder knows where to look.
+struct Finding {
+    std::size_t count = 0;
+    std::size_t first = 0;
+
+    void add(std::size_t where)
+    {
+        if (count++ == 0)
+            first = where;
+    }
+};
+
+void checkVertexIndices(const ModelStore& store, ModelReport& report)
+{
+    const std::size_t vertices = store.vertexCount();
+    std::vector<bool> used(vertices, false);
+    Finding outOfRange;
+    Finding repeated;
+    for (std::size_t t = 0; t < store.heldFaceCount(); ++t) {
+        const MeshTriangle& triangle = store.triangles[t];
+        const std::uint16_t a = triangle.vertexA();
+        const std::uint16_t b = triangle.vertexB();
+        const std::uint16_t c = triangle.vertexC();
+        if (a >= vertices || b >= vertices || c >= vertices)
+            outOfRange.add(t);
+        if (a == b || b == c || a == c)
+            repeated.add(t);
+        for (const std::uint16_t v : {a, b, c})
+            if (v < vertices)
+                used[v] = true;
+    }
+    // Until every face is read, a vertex may be used by one not yet seen.
+    Finding unused;
+    for (std::size_t v = 0; v < vertices && report.stage > LoadStage::Triangles; ++v)
+        if (!used[v])
+            unused.add(v);
+
+    if (outOfRange.count != 0)
+        report.warnings.push_back({"vertexIndexOutOfRange",
+                                   counted(outOfRange.count, "face names", "faces name") +
+                                       " a vertex not below vertexCount " + std::to_string(vertices) +
+                                       " (first: face " + std::to_string(outOfRange.first) + ")"});
+    if (unused.count != 0)
+        report.warnings.push_back({"unusedVertices", counted(unused.count, "vertex is", "vertices are") +
+                                                         " used by no face (first: vertex " +
+                                                         std::to_string(unused.first) + ")"});
+    if (repeated.count != 0)
+        report.warnings.push_back({"repeatedVertex", counted(repeated.count, "face repeats", "faces repeat") +
+                                                         " a vertex (first: face " + std::to_string(repeated.first) +
+                                                         ")"});
+}
+
+void checkFileLengths(ModelReport& report)
+{
+    const std::uintmax_t dataEnd = kMeshHeaderSize + std::uintmax_t{kTriangleSize} * report.faceCount;
+    if (report.stage > LoadStage::Triangles && report.sizes.data > dataEnd)
+        report.warnings.push_back({"trailingDataBytes", "the data file has " +
+                                                            counted(report.sizes.data - dataEnd, "byte", "bytes") +
+                                                            " after its last face record"});
+    const std::uintmax_t animEnd =
+        kAnimHeaderSize + std::uintmax_t{kPackedVertexSize} * report.frameCount * report.vertexCount;
+    if (report.stage == LoadStage::Complete && report.sizes.anim > animEnd)
+        report.warnings.push_back({"trailingAnimBytes", "the animation file has " +
+                                                            counted(report.sizes.anim - animEnd, "byte", "bytes") +
+                                                            " after its last frame"});
+}
+
+void checkFrameSizeField(ModelReport& report)
+{
+    const unsigned expected = kPackedVertexSize * report.vertexCount;
+    if (report.stage >= LoadStage::Frames && report.frameSizeField != expected)
+        report.warnings.push_back({"frameSizeField", "the frame-size field is " + std::to_string(report.frameSizeField) +
+                                                         ", not 4 x vertexCount = " + std::to_string(expected)});
+}
+
+} // namespace
+
+FileSizes pairFileSizes(const ModelStore& store)
+{
+    return {sizeOf(store.dataPath), sizeOf(store.animPath)};
+}
+
+ModelReport buildModelReport(const ModelStore& store, const FileSizes& sizes,
+                             const std::vector<std::string>& loadErrors)
+{
+    ModelReport report;
+    report.dataPath = store.dataPath;
+    report.animPath = store.animPath;
+    report.sizes = sizes;
+    report.faceCount = store.faceCount();
+    report.vertexCount = store.vertexCount();
+    report.frameCount = store.frameCount();
+    report.frameSizeField = store.animHeader.frameSizeField();
+    report.facesRead = store.heldFaceCount();
+    report.framesRead = store.frames.size();
+    report.stage = loadStage(store, sizes);
+
+    if (report.stage != LoadStage::Complete) {
+        std::string text;
+        for (const std::string& error : loadErrors)
+            text += (text.empty() ? "" : "; ") + error;
+        report.warnings.push_back({"incomplete", text + " (read " + whatWasRead(report) + ")"});
+    }
+    // A header that did not arrive whole holds no counts worth checking.
+    if (report.stage == LoadStage::DataHeader)
+        return report;
+    countAttributes(store, report);
+    checkFileLengths(report);
+    checkVertexIndices(store, report);
+    checkFrameSizeField(report);
+    return report;
+}

@@ -1,0 +1,109 @@
+#include "cli_runner.h"
+#include "test_pair.h"
+
+namespace {
+
+TestPair fiveFacePair()
+{
+    TestPair pair = cleanPair();
+    pair.faces = {{0, 1, 2, 0x00, 0}, {1, 2, 3, 0x13, 7}, {2, 3, 0, 0x88, 2}, {3, 0, 1, 0x91, 7}, {0, 2, 3, 0x11, 2}};
+    return pair;
+}
+
+constexpr std::size_t record(std::size_t face)
+{
+    return 48 + 16 * face;
+}
+
+// Offsets where the files differ, with the new byte at each.
+std::vector<std::pair<std::size_t, int>> changes(const std::vector<std::uint8_t>& before,
+                                                 const std::vector<std::uint8_t>& after)
+{
+    std::vector<std::pair<std::size_t, int>> changed;
+    for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i)
+        if (before[i] != after[i])
+            changed.emplace_back(i, after[i]);
+    return changed;
+}
+
+using Changes = std::vector<std::pair<std::size_t, int>>;
+
+} // namespace
+
+TEST_F(CliTest, SetByRangeChangesOnlyTheNamedAttributesOfThoseFaces)
+{
+    const PairFiles files = writePair(fiveFacePair(), file("model"));
+    const std::vector<std::uint8_t> before = readBytes(files.data);
+
+    const CliRun result = run("set " + quoted(files.data) + " --faces 0-1,3 --style masked --material 7");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "2 of 3 selected faces changed, written to " + files.data.string() + "\n");
+
+    const std::vector<std::uint8_t> after = readBytes(files.data);
+    ASSERT_EQ(after.size(), before.size());
+    // Face 1 was masked with material 7 already; face 3 keeps its flags.
+    EXPECT_EQ(changes(before, after), (Changes{{record(0) + 6, 0x03}, {record(0) + 14, 7}, {record(3) + 6, 0x93}}));
+}
+
+TEST_F(CliTest, SetByFilterToOutputLeavesTheDataFileAlone)
+{
+    const PairFiles files = writePair(fiveFacePair(), file("model"));
+    const std::vector<std::uint8_t> before = readBytes(files.data);
+    const std::filesystem::path output = file("edited_d.3d");
+
+    const CliRun result =
+        run("set " + quoted(files.anim) + " --faces flag=unlit --unlit off --flat on --output " + quoted(output));
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "3 of 3 selected faces changed, written to " + output.string() + "\n");
+
+    EXPECT_EQ(readBytes(files.data), before);
+    const std::vector<std::uint8_t> after = readBytes(output);
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(changes(before, after),
+              (Changes{{record(1) + 6, 0x23}, {record(3) + 6, 0xA1}, {record(4) + 6, 0x21}}));
+}
+
+TEST_F(CliTest, SetDryRunWritesNothing)
+{
+    const PairFiles files = writePair(fiveFacePair(), file("model"));
+    const std::vector<std::uint8_t> before = readBytes(files.data);
+    const std::filesystem::path output = file("never_d.3d");
+
+    const CliRun result =
+        run("set " + quoted(files.data) + " --faces style=normal --style 15 --dry-run --output " + quoted(output));
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "1 of 1 selected faces would change (dry run, nothing written)\n");
+    EXPECT_EQ(readBytes(files.data), before);
+    EXPECT_FALSE(std::filesystem::exists(output));
+}
+
+TEST_F(CliTest, SetChangingNothingLeavesTheFileAlone)
+{
+    TestPair pair = fiveFacePair();
+    pair.dataExtra = 3; // a rewrite would drop these
+    const PairFiles files = writePair(pair, file("model"));
+    const std::vector<std::uint8_t> before = readBytes(files.data);
+
+    const CliRun result = run("set " + quoted(files.data) + " --faces material=7 --material 7");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "0 of 2 selected faces changed, nothing written\n");
+    EXPECT_EQ(readBytes(files.data), before);
+}
+
+TEST_F(CliTest, SetRefusesAnIncompleteModel)
+{
+    TestPair pair = fiveFacePair();
+    pair.animCut = 6;
+    const PairFiles files = writePair(pair, file("model"));
+    const std::vector<std::uint8_t> before = readBytes(files.data);
+
+    for (const char* mode : {"", " --dry-run"}) {
+        SCOPED_TRACE(mode);
+        const CliRun result = run("set " + quoted(files.data) + " --faces all --style 1" + mode);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, "Unexpected end of file. File is possibly corrupted\n"
+                              "The model was not read completely and cannot be saved\n");
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(readBytes(files.data), before);
+    }
+}

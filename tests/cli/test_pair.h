@@ -1,0 +1,44 @@
+#pragma once
+// Small model pairs built in memory and written to disk for the command-line
+// tests. Every byte the editor carries unchanged is filled with a pattern, so
+// a write that clobbers one shows in a byte compare.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+struct TestFace {
+    std::uint16_t a;
+    std::uint16_t b;
+    std::uint16_t c;
+    std::uint8_t polyType;
+    std::uint8_t material;
+};
+
+struct TestPair {
+    std::uint16_t vertexCount = 0;
+    std::vector<TestFace> faces;
+    std::vector<std::vector<std::uint32_t>> frames; // each vertexCount words
+    std::optional<std::uint16_t> frameSizeField;   // 4 x vertexCount when unset
+    std::size_t dataExtra = 0;                     // bytes appended after the records
+    std::size_t animExtra = 0;
+    std::size_t dataCut = 0; // bytes dropped from the end
+    std::size_t animCut = 0;
+
+    std::vector<std::uint8_t> dataBytes() const;
+    std::vector<std::uint8_t> animBytes() const;
+};
+
+// Four vertices, three faces sharing them, two frames.
+TestPair cleanPair();
+
+struct PairFiles {
+    std::filesystem::path data;
+    std::filesystem::path anim;
+};
+
+// Writes stem_d.3d and stem_a.3d.
+PairFiles writePair(const TestPair& pair, const std::filesystem::path& stem);
+
+std::vector<std::uint8_t> readBytes(const std::filesystem::path& path);
