@@ -36,7 +36,6 @@ public:
 
     const std::vector<Point>& positions() const { return positions_; }
     const std::vector<Motion>& motions() const { return motions_; }
-    const std::vector<MeshTriangle>& triangles() const { return triangles_; }
     std::vector<MeshTriangle>& triangles() { return triangles_; }
 
 private:
