@@ -1,0 +1,3 @@
+#include "editor_app.h"
+
+wxIMPLEMENT_APP(CEditorApp);

@@ -1,0 +1,39 @@
+#pragma once
+// Command and control ids of the main window and its dialogs. wx menu ids
+// must stay below 32767, so the menu commands take the stock ids; control ids
+// keep their template numbers.
+
+#include <wx/defs.h>
+
+enum MainCommandId : int {
+    ID_FILE_OPEN = wxID_OPEN,
+    ID_FILE_SAVE = wxID_SAVE,
+    ID_FILE_SAVEAS = wxID_SAVEAS,
+    ID_FILE_EXIT = wxID_EXIT,
+    ID_HELP_CONTENTS = wxID_HELP_CONTENTS,
+    ID_HELP_ABOUT = wxID_ABOUT,
+};
+
+enum ShellControlId : int {
+    IDC_POLY_COUNT = 1001,
+    IDC_VERTEX_COUNT = 1002,
+    IDC_FACE_LIST = 1004,
+    IDC_TYPE_NORMAL = 1005,
+    IDC_TYPE_TWOSIDED = 1006,
+    IDC_TYPE_TRANSLUCENT = 1007,
+    IDC_TYPE_MASKED = 1008,
+    IDC_TYPE_MODULATED = 1009,
+    IDC_TYPE_WEAPON = 1010,
+    IDC_FX_UNLIT = 1011,
+    IDC_FX_FLAT = 1012,
+    IDC_FX_ENVMAP = 1013,
+    IDC_FX_NOSMOOTH = 1014,
+    IDC_EDIT_FACES = 1017,
+    IDC_WEB_BUTTON = 1020,
+    IDC_MATERIAL_SPIN = 1024,
+    IDC_MATERIAL_EDIT = 1025,
+};
+
+// Makes the XRC names of these ids stand for the values above; must run
+// before any resource is loaded.
+void registerShellIds();

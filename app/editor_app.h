@@ -1,0 +1,17 @@
+#pragma once
+// The application object: owns the process-wide records and starts the main
+// window; the run ends, with status 0, when the main window is gone.
+
+#include "editor_records.h"
+#include "shell_prompts.h"
+
+#include <wx/app.h>
+
+class CEditorApp : public wxApp {
+public:
+    bool OnInit() override;
+
+private:
+    EditorRecords records_;
+    WxShellPrompts prompts_;
+};

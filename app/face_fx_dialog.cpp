@@ -1,0 +1,107 @@
+#include "face_fx_dialog.h"
+
+#include "command_ids.h"
+#include "face_fx_rules.h"
+
+#include <wx/checkbox.h>
+#include <wx/dialog.h>
+#include <wx/radiobut.h>
+#include <wx/spinbutt.h>
+#include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
+
+#include <cstddef>
+
+namespace {
+
+constexpr int kRadioIds[] = {IDC_TYPE_NORMAL, IDC_TYPE_TWOSIDED, IDC_TYPE_TRANSLUCENT,
+                             IDC_TYPE_MASKED, IDC_TYPE_MODULATED, IDC_TYPE_WEAPON};
+
+struct FlagBinding {
+    int controlId;
+    std::int32_t FaceEditState::*field;
+};
+
+constexpr FlagBinding kFlagBindings[] = {
+    {IDC_FX_ENVMAP, &FaceEditState::envMapped},
+    {IDC_FX_FLAT, &FaceEditState::flat},
+    {IDC_FX_NOSMOOTH, &FaceEditState::noSmoothing},
+    {IDC_FX_UNLIT, &FaceEditState::unlit},
+};
+
+template <typename Control>
+Control& control(wxDialog& dialog, int id)
+{
+    return *static_cast<Control*>(dialog.FindWindow(id));
+}
+
+} // namespace
+
+CFaceFxDialog::CFaceFxDialog()
+{
+    editState.envMapped = editState.flat = editState.noSmoothing = editState.unlit = 0;
+    editState.materialNumber = 0;
+}
+
+int CFaceFxDialog::DoModal(wxWindow* parent)
+{
+    wxDialog dialog;
+    if (!wxXmlResource::Get()->LoadDialog(&dialog, parent, "IDD_FX"))
+        return wxID_CANCEL;
+    OnInitDialog(dialog);
+
+    for (std::size_t i = 0; i < kRadioStyles.size(); ++i) {
+        const int style = kRadioStyles[i];
+        dialog.Bind(wxEVT_RADIOBUTTON, [this, style](wxCommandEvent&) { editState.style = style; }, kRadioIds[i]);
+    }
+    dialog.Bind(wxEVT_BUTTON, [this, &dialog](wxCommandEvent&) { OnOK(dialog); }, wxID_OK);
+
+    auto& edit = control<wxTextCtrl>(dialog, IDC_MATERIAL_EDIT);
+    auto& spin = control<wxSpinButton>(dialog, IDC_MATERIAL_SPIN);
+    spin.Bind(wxEVT_SPIN, [this, &edit, &spin](wxSpinEvent&) { ShowSpinPosition(edit, spin); });
+    // The arrow keys step the material while the edit has the focus too.
+    edit.Bind(wxEVT_KEY_DOWN, [this, &edit, &spin](wxKeyEvent& event) {
+        const int step = event.GetKeyCode() == WXK_UP ? 1 : event.GetKeyCode() == WXK_DOWN ? -1 : 0;
+        if (step == 0) {
+            event.Skip();
+            return;
+        }
+        const int position = spin.GetValue() + step;
+        if (position >= spin.GetMin() && position <= spin.GetMax()) {
+            spin.SetValue(position);
+            ShowSpinPosition(edit, spin);
+        }
+    });
+
+    return dialog.ShowModal();
+}
+
+void CFaceFxDialog::OnInitDialog(wxDialog& dialog)
+{
+    for (const FlagBinding& flag : kFlagBindings)
+        control<wxCheckBox>(dialog, flag.controlId).SetValue(editState.*flag.field != 0);
+
+    control<wxSpinButton>(dialog, IDC_MATERIAL_SPIN).SetRange(0, 9);
+    control<wxTextCtrl>(dialog, IDC_MATERIAL_EDIT).ChangeValue(materialText(editState.materialNumber));
+
+    // wx radio groups always hold one selection, so "none" is every button cleared.
+    const std::optional<int> choice = styleChoice(editState.style);
+    for (std::size_t i = 0; i < kRadioStyles.size(); ++i)
+        control<wxRadioButton>(dialog, kRadioIds[i]).SetValue(choice && *choice == static_cast<int>(i));
+    editState.style = openingStyle(editState.style);
+
+    dialog.FindWindow(wxID_OK)->SetFocus();
+}
+
+void CFaceFxDialog::OnOK(wxDialog& dialog)
+{
+    for (const FlagBinding& flag : kFlagBindings)
+        editState.*flag.field = control<wxCheckBox>(dialog, flag.controlId).GetValue() ? 1 : 0;
+    editState.materialNumber = readMaterial(control<wxTextCtrl>(dialog, IDC_MATERIAL_EDIT).GetValue().ToStdString());
+    dialog.EndModal(wxID_OK);
+}
+
+void CFaceFxDialog::ShowSpinPosition(wxTextCtrl& edit, const wxSpinButton& spin)
+{
+    edit.ChangeValue(wxString::Format("%d", spin.GetValue()));
+}

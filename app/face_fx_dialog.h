@@ -1,0 +1,26 @@
+#pragma once
+// The face properties ("F/X") dialog: shows a merged FaceEditState and hands
+// back the edited one. The object lives as long as the main window; its
+// window is made anew by every DoModal.
+
+#include "face_attributes.h"
+
+class wxDialog;
+class wxSpinButton;
+class wxTextCtrl;
+class wxWindow;
+
+class CFaceFxDialog {
+public:
+    CFaceFxDialog();
+
+    // wxID_OK or wxID_CANCEL; after wxID_OK editState holds the choice.
+    int DoModal(wxWindow* parent);
+
+    FaceEditState editState;
+
+private:
+    void OnInitDialog(wxDialog& dialog);
+    void OnOK(wxDialog& dialog);
+    void ShowSpinPosition(wxTextCtrl& edit, const wxSpinButton& spin);
+};

@@ -1,0 +1,354 @@
+#include "main_dialog.h"
+
+#include "about_dialog.h"
+#include "command_ids.h"
+#include "face_list_ctrl.h"
+#include "model_files.h"
+#include "model_view_dialog.h"
+#include "platform.h"
+#include "shell_prompts.h"
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/stattext.h>
+#include <wx/xrc/xmlres.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+const char* const kOpenFilter =
+    "Unreal Model Files (*_d.3d)|*_d.3d|Unreal Animation Files (*_a.3d)|*_a.3d|All Files (*.*)|*.*";
+const char* const kSaveAsFilter = "Unreal Model Files (*_d.3d)|*_d.3d|All Files (*.*)|*.*";
+
+namespace {
+
+constexpr long kMainStyle = wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX;
+
+} // namespace
+
+CMainDialog::CMainDialog(EditorRecords& records, ShellPrompts& prompts)
+    : wxFrame(nullptr, wxID_ANY, "Polyvane", wxDefaultPosition, wxDefaultSize, kMainStyle),
+      records_(records),
+      prompts_(prompts),
+      viewWindow_(new CModelViewDialog(records.store, records.frameVertices, records.highlights, records.viewState)),
+      appIcon_(wxXmlResource::Get()->LoadIcon("IDR_MAINFRAME"))
+{
+    OnInitDialog();
+}
+
+void CMainDialog::OnInitDialog()
+{
+    SetMenuBar(wxXmlResource::Get()->LoadMenuBar("IDR_MAIN_MENU"));
+    wxPanel* panel = wxXmlResource::Get()->LoadPanel(this, "IDD_MAIN");
+    faceList_ = XRCCTRL(*panel, "IDC_FACE_LIST", CFaceListCtrl);
+    vertexCountText_ = XRCCTRL(*panel, "IDC_VERTEX_COUNT", wxStaticText);
+    polyCountText_ = XRCCTRL(*panel, "IDC_POLY_COUNT", wxStaticText);
+    // Fixed size: the template's area plus the menu bar, and no resizing.
+    SetClientSize(panel->GetSize());
+    SetSizeHints(GetSize(), GetSize());
+
+    addAboutToSystemMenu(*this, ID_HELP_ABOUT);
+    SetIcon(appIcon_);
+
+    viewWindow_->Create(this, *this);
+    viewWindow_->SetIcon(appIcon_);
+
+    gameFolder_ = lookUpGameFolder();
+    openDialog_ = std::make_unique<wxFileDialog>(this, "Open", wxString::FromUTF8(gameFolder_),
+                                                 wxString(), kOpenFilter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+
+    faceList_->Attach(records_.store);
+    BindEvents();
+
+    Centre(wxBOTH);
+    // The view opens beside the main window, top edges level, on the screen.
+    const wxRect main = GetRect();
+    const int screenWidth = wxGetDisplaySize().GetWidth();
+    viewWindow_->Move(std::max(0, std::min(main.GetRight() + 8, screenWidth - viewWindow_->GetSize().GetWidth())),
+                      main.GetTop());
+    viewWindow_->Show();
+    faceList_->SetFocus();
+}
+
+void CMainDialog::BindEvents()
+{
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFileOpen(); }, ID_FILE_OPEN);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFileExit(); }, ID_FILE_EXIT);
+    Bind(wxEVT_CLOSE_WINDOW, &CMainDialog::OnCloseWindow, this);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFileSaveAs(); }, ID_FILE_SAVEAS);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFileSave(); }, ID_FILE_SAVE);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnEditFaces(); }, IDC_EDIT_FACES);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnHelpAbout(); }, ID_HELP_ABOUT);
+    Bind(wxEVT_CHAR_HOOK, &CMainDialog::OnCharHook, this);
+
+    faceList_->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent&) { ScheduleSync(); });
+    faceList_->Bind(wxEVT_LIST_ITEM_DESELECTED, [this](wxListEvent&) { ScheduleSync(); });
+    // The list's own inner windows take the clicks and keys; a range chosen
+    // with Shift need not send an event per row, so sync when either ends.
+    auto syncAfterClick = [this](wxMouseEvent& event) {
+        event.Skip();
+        CallAfter(&CMainDialog::OnClickFaceList);
+    };
+    auto syncAfterKey = [this](wxKeyEvent& event) {
+        event.Skip();
+        ScheduleSync();
+    };
+    for (wxWindow* part : faceList_->GetChildren()) {
+        part->Bind(wxEVT_LEFT_UP, syncAfterClick);
+        part->Bind(wxEVT_KEY_UP, syncAfterKey);
+    }
+    faceList_->Bind(wxEVT_LEFT_UP, syncAfterClick);
+    faceList_->Bind(wxEVT_KEY_UP, syncAfterKey);
+}
+
+void CMainDialog::OnFileOpen()
+{
+    openPair(records_.store, *this);
+}
+
+void CMainDialog::OnFileSave()
+{
+    saveModel(records_.store, *this);
+}
+
+void CMainDialog::OnFileSaveAs()
+{
+    saveModelAs(records_.store, *this);
+}
+
+void CMainDialog::OnFileExit()
+{
+    OnClose();
+}
+
+void CMainDialog::OnHelpAbout()
+{
+    RunModal([this] {
+        CAboutDialog about(prompts_);
+        return about.DoModal(this);
+    });
+}
+
+void CMainDialog::OnEditFaces()
+{
+    std::vector<int> faces = selectedFaces();
+    if (faces.empty())
+        return;
+    fxDialog_.editState = mergeFaceAttributes(records_.store.triangles, faces);
+    if (RunModal([this] { return fxDialog_.DoModal(this); }) != wxID_OK)
+        return;
+    records_.store.modified = true;
+    faces = selectedFaces();
+    applyFaceAttributes(fxDialog_.editState, records_.store.triangles, faces);
+    RefreshFaceList();
+}
+
+void CMainDialog::OnCancel()
+{
+    OnClose();
+}
+
+void CMainDialog::OnClose()
+{
+    if (modalRuns_ > 0 || shutDown_)
+        return;
+    if (confirmDropModel(records_.store, *this))
+        ShutDown();
+}
+
+void CMainDialog::ShutDown()
+{
+    shutDown_ = true;
+    releaseModel(records_.store);
+    viewWindow_->ReleaseGlContext();
+    openDialog_.reset();
+    // The view is our child and goes with us; the last window gone ends the run.
+    Destroy();
+}
+
+void CMainDialog::OnCloseWindow(wxCloseEvent& event)
+{
+    if (!event.CanVeto()) {
+        ShutDown();
+        return;
+    }
+    event.Veto();
+    OnClose();
+}
+
+void CMainDialog::OnCharHook(wxKeyEvent& event)
+{
+    // Keys of the view window bubble up here too; they are not ours.
+    auto* origin = dynamic_cast<wxWindow*>(event.GetEventObject());
+    if (origin && wxGetTopLevelParent(origin) != this) {
+        event.Skip();
+        return;
+    }
+    switch (event.GetKeyCode()) {
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+        OnEditFaces();
+        break;
+    case WXK_ESCAPE:
+        OnCancel();
+        break;
+    default:
+        event.Skip();
+    }
+}
+
+void CMainDialog::RefreshFaceList()
+{
+    ModelStore& store = records_.store;
+    records_.highlights.clear();
+    buildFrameVertices(store, records_.frameVertices);
+    viewWindow_->DrawScene(false);
+
+    faceList_->DeleteAllItems();
+    polyCountText_->SetLabel(wxString::Format("%u", static_cast<unsigned>(store.faceCount())));
+    vertexCountText_->SetLabel(wxString::Format("%u", static_cast<unsigned>(store.vertexCount())));
+    faceList_->SetItemCount(static_cast<long>(store.heldFaceCount()));
+    faceList_->Refresh();
+}
+
+std::vector<int> CMainDialog::selectedFaces() const
+{
+    std::vector<int> faces;
+    const std::size_t held = records_.store.triangles.size();
+    long row = faceList_->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    for (int step = 0; row != -1 && step < faceList_->GetSelectedItemCount(); ++step) {
+        if (static_cast<std::size_t>(row) < held)
+            faces.push_back(static_cast<int>(row));
+        row = faceList_->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    }
+    return faces;
+}
+
+void CMainDialog::SelectFace(int index)
+{
+    const int both = wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED;
+    faceList_->SetItemState(index, both, both);
+}
+
+void CMainDialog::DeselectFace(int index)
+{
+    faceList_->SetItemState(index, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+}
+
+void CMainDialog::ClearFaceSelection()
+{
+    // Row -1 addresses every row at once; the focus stays where it was.
+    faceList_->SetItemState(-1, 0, wxLIST_STATE_SELECTED);
+}
+
+void CMainDialog::SelectOnlyFace(int index)
+{
+    ClearFaceSelection();
+    SelectFace(index);
+}
+
+void CMainDialog::SyncHighlightSet()
+{
+    records_.highlights.clear();
+    viewWindow_->DrawScene(false);
+    long row = faceList_->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    for (int step = 0; row != -1 && step < faceList_->GetSelectedItemCount(); ++step) {
+        records_.highlights.add(static_cast<std::int32_t>(row));
+        row = faceList_->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    }
+    viewWindow_->DrawScene(false);
+}
+
+void CMainDialog::OnClickFaceList()
+{
+    SyncHighlightSet();
+}
+
+void CMainDialog::ScheduleSync()
+{
+    if (syncPending_)
+        return;
+    syncPending_ = true;
+    CallAfter([this] {
+        syncPending_ = false;
+        SyncHighlightSet();
+    });
+}
+
+int CMainDialog::RunModal(const std::function<int()>& run)
+{
+    ++modalRuns_;
+    const int result = run();
+    --modalRuns_;
+    return result;
+}
+
+std::optional<std::string> CMainDialog::chooseOpenPath()
+{
+    if (!openDialog_ || RunModal([this] { return prompts_.runFileDialog(*openDialog_); }) != wxID_OK)
+        return std::nullopt;
+    return openDialog_->GetPath().utf8_string();
+}
+
+std::optional<std::string> CMainDialog::chooseSavePath()
+{
+    wxFileDialog dialog(this, "Save As", wxString(), wxString(), kSaveAsFilter,
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (RunModal([this, &dialog] { return prompts_.runFileDialog(dialog); }) != wxID_OK)
+        return std::nullopt;
+    wxString path = dialog.GetPath();
+    if (!wxFileName(path).HasExt()) {
+        path += ".3d";
+        // The dialog asked about the name as typed, not about this one.
+        if (wxFileExists(path) &&
+            RunModal([this, &path] {
+                return prompts_.showMessage(this, path + " already exists.\nDo you want to replace it?", "Save As",
+                                            wxYES_NO | wxICON_EXCLAMATION);
+            }) != wxYES)
+            return std::nullopt;
+    }
+    return path.utf8_string();
+}
+
+SaveAnswer CMainDialog::askSaveChanges()
+{
+    switch (RunModal([this] {
+        return prompts_.showMessage(this, "Do you want to save?", "Polyvane", wxYES_NO | wxCANCEL | wxICON_QUESTION);
+    })) {
+    case wxYES:
+        return SaveAnswer::Yes;
+    case wxNO:
+        return SaveAnswer::No;
+    default:
+        return SaveAnswer::Cancel;
+    }
+}
+
+void CMainDialog::showFileError(const std::string& text)
+{
+    RunModal([this, &text] {
+        return prompts_.showMessage(this, wxString::FromUTF8(text), "Polyvane Error", wxOK | wxICON_EXCLAMATION);
+    });
+}
+
+void CMainDialog::setTitle(const std::string& title)
+{
+    SetTitle(wxString::FromUTF8(title));
+}
+
+void CMainDialog::refreshFaceList()
+{
+    RefreshFaceList();
+}
+
+void CMainDialog::stopPlayback()
+{
+    viewWindow_->StopPlayback();
+}
+
+void CMainDialog::exitProcess(int status)
+{
+    std::_Exit(status);
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The main window: menus, the face list and its counts, the Edit flow, the
+// Open dialog, and the one close flow that every way of quitting runs. It
+// owns the view window and serves the file commands and the view as their UI.
+
+#include "editor_records.h"
+#include "editor_ui.h"
+#include "face_fx_dialog.h"
+#include "view_owner.h"
+
+#include <wx/frame.h>
+#include <wx/icon.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CFaceListCtrl;
+class CModelViewDialog;
+class ShellPrompts;
+class wxFileDialog;
+class wxStaticText;
+
+extern const char* const kOpenFilter;   // the Open dialog's filter
+extern const char* const kSaveAsFilter; // the Save As dialog's filter
+
+class CMainDialog : public wxFrame, public EditorUi, public ViewOwner {
+public:
+    CMainDialog(EditorRecords& records, ShellPrompts& prompts);
+
+    // Commands; menus, buttons, keys and tests all go through these.
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnFileExit() override;
+    void OnHelpAbout();
+    void OnEditFaces();
+    void OnCancel();
+    void OnClose();
+
+    void RefreshFaceList();
+    // The selected rows in ascending order, leaving out rows past the held triangles.
+    std::vector<int> selectedFaces() const;
+
+    void SelectFace(int index) override;
+    void DeselectFace(int index) override;
+    void ClearFaceSelection() override;
+    void SelectOnlyFace(int index) override;
+    void SyncHighlightSet() override;
+    void OnClickFaceList();
+
+    CModelViewDialog& viewWindow() { return *viewWindow_; }
+    CFaceListCtrl& faceList() { return *faceList_; }
+    // Empty once the close flow has shut the window down.
+    wxFileDialog* openDialog() { return openDialog_.get(); }
+    const std::string& gameFolder() const { return gameFolder_; }
+
+    // EditorUi
+    std::optional<std::string> chooseOpenPath() override;
+    std::optional<std::string> chooseSavePath() override;
+    SaveAnswer askSaveChanges() override;
+    void showFileError(const std::string& text) override;
+    void setTitle(const std::string& title) override;
+    void refreshFaceList() override;
+    void stopPlayback() override;
+    void exitProcess(int status) override;
+
+private:
+    void OnInitDialog();
+    void BindEvents();
+    void ShutDown();
+    void OnCloseWindow(wxCloseEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    // A burst of selection events becomes one sync.
+    void ScheduleSync();
+    int RunModal(const std::function<int()>& run);
+
+    EditorRecords& records_;
+    ShellPrompts& prompts_;
+    CModelViewDialog* viewWindow_ = nullptr;
+    std::unique_ptr<wxFileDialog> openDialog_;
+    CFaceFxDialog fxDialog_;
+    CFaceListCtrl* faceList_ = nullptr;
+    wxStaticText* vertexCountText_ = nullptr;
+    wxStaticText* polyCountText_ = nullptr;
+    wxIcon appIcon_;
+    std::string gameFolder_;
+
+    bool syncPending_ = false;
+    // While a modal run of ours is up, close requests are refused, so the
+    // Open dialog is never destroyed while shown and the flow never nests.
+    int modalRuns_ = 0;
+    bool shutDown_ = false;
+};

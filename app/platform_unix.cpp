@@ -1,0 +1,26 @@
+// Elsewhere than Windows the game runs under Wine: its registry is the
+// default prefix's system.reg, and its folders lie in the prefix.
+#include "platform.h"
+#include "wine_registry.h"
+
+#include <wx/utils.h>
+
+#include <fstream>
+
+std::string lookUpGameFolder()
+{
+    const std::string prefix = wxGetHomeDir().utf8_string() + "/.wine";
+    // A 32-bit game in a 64-bit prefix writes under Wow6432Node.
+    for (const std::string& key : {std::string(kGameFolderKey), "Software\\Wow6432Node\\" +
+                                                                   std::string(kGameFolderKey).substr(9)}) {
+        std::ifstream file(prefix + "/system.reg");
+        if (const std::optional<std::string> folder = readWineRegistryString(file, key, kGameFolderValue))
+            return winePathToUnix(*folder, prefix);
+    }
+    return std::string();
+}
+
+void addAboutToSystemMenu(wxTopLevelWindow&, int)
+{
+    // GTK and the others have no system menu that the application owns.
+}
