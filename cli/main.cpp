@@ -69,7 +69,7 @@ int main(int argc, char** argv)
                                    ->check(checkStyleValue, "VALUE");
     std::array<CLI::Option*, kFlagCount> flagOptions{};
     for (std::size_t i = 0; i < kFlagCount; ++i)
-        flagOptions[i] = setCommand->add_option(std::string("--") + kFlagNames[i].name, flags[i], "on or off")
+        flagOptions[i] = setCommand->add_option(std::string("--") + kFlagNames[i].name, flags[i], "on sets the flag, off clears it")
                              ->check(CLI::IsMember({"on", "off"}));
     CLI::Option* materialOption =
         setCommand->add_option("--material", material, "a material number 0-255")->check(CLI::Range(0, 255));
