@@ -8,7 +8,7 @@ TEST(HighlightSet, AddsEachFaceOnceAndClearsAll)
 {
     HighlightSet set;
     EXPECT_FALSE(set.contains(0));
-    for (std::int32_t face : {2, 5, 5, 700, 2})
+    for (std::int32_t face : {2, 5, 5, 700, 2, -1})
         set.add(face);
     EXPECT_EQ(set.faces(), (std::vector<std::int32_t>{2, 5, 700}));
     for (std::size_t face : {2u, 5u, 700u})

@@ -118,6 +118,11 @@ TEST(SaveModel, IncompleteModelIsNeverWritten)
     const Case cases[] = {
         {"triangles missing", [](PairBytes& p) { putU16(p.data, 0, 10); }},
         {"frames missing", [](PairBytes& p) { p.anim.resize(p.anim.size() - 1); }},
+        // Nothing is missing by the counts: the header read itself stopped short.
+        {"header cut short", [](PairBytes& p) {
+             putU16(p.data, 0, 0);
+             p.data.resize(40);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
