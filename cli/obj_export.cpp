@@ -5,11 +5,12 @@
 
 namespace {
 
-// Positions are small multiples of 1/8, which %.9g prints exactly.
+// Positions are small multiples of 1/8, which %.9g prints exactly; adding 0
+// turns the mirrored x's -0 into 0.
 void writeVertex(std::ostream& out, const float* xyz)
 {
     char line[96];
-    std::snprintf(line, sizeof line, "v %.9g %.9g %.9g\n", xyz[0], xyz[1], xyz[2]);
+    std::snprintf(line, sizeof line, "v %.9g %.9g %.9g\n", xyz[0] + 0.0f, xyz[1] + 0.0f, xyz[2] + 0.0f);
     out << line;
 }
 
