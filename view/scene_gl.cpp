@@ -11,6 +11,8 @@ constexpr GLfloat kClearAlpha = 5000.0f; // GL clamps it to 1
 constexpr GLdouble kFieldOfView = 45.0;
 constexpr GLdouble kNear = 5.0;
 constexpr GLdouble kFar = 1000.0;
+// Just behind the near plane: a line exactly on it is lost to clipping by rounding.
+constexpr GLdouble kBandDepth = 1e-3;
 
 void applyProjection(double aspect)
 {
@@ -144,9 +146,9 @@ void drawRubberBand(const ViewState& state, int clientHeight)
     glColor3f(1.0f, 1.0f, 1.0f);
 
     GLdouble x1 = 0, y1 = 0, z1 = 0, x2 = 0, y2 = 0, z2 = 0;
-    gluUnProject(state.lastMouse.x, clientHeight - state.lastMouse.y, 0.0, modelview, projection, viewport, &x1,
+    gluUnProject(state.lastMouse.x, clientHeight - state.lastMouse.y, kBandDepth, modelview, projection, viewport, &x1,
                  &y1, &z1);
-    gluUnProject(state.bandCorner.x, clientHeight - state.bandCorner.y, 0.0, modelview, projection, viewport, &x2,
+    gluUnProject(state.bandCorner.x, clientHeight - state.bandCorner.y, kBandDepth, modelview, projection, viewport, &x2,
                  &y2, &z2);
     glBegin(GL_LINE_LOOP);
     glVertex3d(x1, y1, z1);

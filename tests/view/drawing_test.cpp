@@ -1,0 +1,239 @@
+#include "view_fixture.h"
+
+#include "gl_headers.h"
+#include "view_ids.h"
+
+#include <wx/glcanvas.h>
+#include <wx/menu.h>
+
+#include <algorithm>
+
+namespace {
+
+using DrawingTest = ViewFixture;
+
+const Rgb kBlack{0, 0, 0};
+const Rgb kCubeEdge = rgbOf(0.6f, 0.6f, 0.2f);
+const Rgb kMidPlane = rgbOf(0.3f, 0.3f, 0.15f);
+const Rgb kWire = rgbOf(0.4f, 0.4f, 1.0f);
+const Rgb kWireRed = rgbOf(1.0f, 0.4f, 0.4f);
+const Rgb kWhite{255, 255, 255};
+
+// One face turned to the camera, covering the centre of the view.
+const Triangle kFrontFace{Vec3f{-40, -40, 20}, Vec3f{40, -40, 20}, Vec3f{0, 40, 20}};
+
+// Pixels of a w x h block, read row by row, as packed RGB values.
+std::vector<Rgb> readBlock(int x, int y, int w, int h)
+{
+    std::vector<unsigned char> raw(static_cast<std::size_t>(w * h * 3));
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, w, h, GL_RGB, GL_UNSIGNED_BYTE, raw.data());
+    std::vector<Rgb> pixels;
+    for (std::size_t i = 0; i < raw.size(); i += 3)
+        pixels.push_back(Rgb{raw[i], raw[i + 1], raw[i + 2]});
+    return pixels;
+}
+
+// A line of pixels along x, merged over `thickness` rows from y so a line that
+// lands on a neighbouring row still counts: the whitest pixel of each column.
+std::vector<Rgb> rowPixels(int x, int y, int length, int thickness)
+{
+    const std::vector<Rgb> block = readBlock(x, y, length, thickness);
+    std::vector<Rgb> line(static_cast<std::size_t>(length), Rgb{0, 0, 0});
+    for (int r = 0; r < thickness; ++r)
+        for (int c = 0; c < length; ++c)
+            line[static_cast<std::size_t>(c)] = std::max(line[static_cast<std::size_t>(c)], block[static_cast<std::size_t>(r * length + c)]);
+    return line;
+}
+
+std::vector<Rgb> columnPixels(int x, int y, int length, int thickness)
+{
+    const std::vector<Rgb> block = readBlock(x, y, thickness, length);
+    std::vector<Rgb> line(static_cast<std::size_t>(length), Rgb{0, 0, 0});
+    for (int r = 0; r < length; ++r)
+        for (int c = 0; c < thickness; ++c)
+            line[static_cast<std::size_t>(r)] = std::max(line[static_cast<std::size_t>(r)], block[static_cast<std::size_t>(r * thickness + c)]);
+    return line;
+}
+
+struct Row {
+    int white = 0;
+    int black = 0;
+    int other = 0;
+    int longestRun = 0;
+};
+
+Row whiteRuns(const std::vector<Rgb>& line)
+{
+    Row row;
+    int run = 0;
+    for (const Rgb& colour : line) {
+        if (colour == kWhite) {
+            ++row.white;
+            row.longestRun = std::max(row.longestRun, ++run);
+            continue;
+        }
+        run = 0;
+        if (colour == kBlack)
+            ++row.black;
+        else
+            ++row.other;
+    }
+    return row;
+}
+
+bool allBlack(int width, int height)
+{
+    const std::vector<Rgb> pixels = readBlock(0, 0, width, height);
+    return std::all_of(pixels.begin(), pixels.end(), [](const Rgb& colour) { return colour == kBlack; });
+}
+
+void solidOnly(ViewState& state)
+{
+    state.boundingBoxOn = 0;
+    state.wireframeOn = 0;
+}
+
+TEST_F(DrawingTest, AllTogglesOffLeavesOnlyTheBlackBackground)
+{
+    showModel({{kFrontFace}});
+    viewState.boundingBoxOn = viewState.solidOn = viewState.wireframeOn = 0;
+    view->DrawScene(false);
+    EXPECT_TRUE(allBlack(kWidth, kHeight));
+}
+
+TEST_F(DrawingTest, ReferenceCubeMidPlanesAndAxesInTheirColours)
+{
+    viewState.rotX = 30;
+    viewState.rotZ = 30;
+    view->DrawScene(false);
+    EXPECT_TRUE(colourAt(Vec3f{64, -128, -128}, kCubeEdge));
+    EXPECT_TRUE(colourAt(Vec3f{-128, -64, 0}, kMidPlane));
+    EXPECT_TRUE(colourAt(Vec3f{0, 0, 64}, Rgb{255, 0, 0}));
+    EXPECT_TRUE(colourAt(Vec3f{0, 64, 0}, Rgb{0, 255, 0}));
+    EXPECT_TRUE(colourAt(Vec3f{64, 0, 0}, Rgb{0, 0, 255}));
+}
+
+TEST_F(DrawingTest, WithoutAModelOnlyTheCubeIsDrawn)
+{
+    store.modelOpen = false;
+    frameVertices.assign(kFloatsPerFace, 10.0f);
+    view->DrawScene(false);
+    EXPECT_EQ(pixelAt(kWidth / 2 + 30, kHeight / 2 + 30), kBlack);
+    EXPECT_TRUE(colourAt(Vec3f{64, -128, -128}, kCubeEdge));
+}
+
+TEST_F(DrawingTest, SolidFaceIsBlueAndRedOnceHighlighted)
+{
+    solidOnly(viewState);
+    showModel({{kFrontFace}});
+    const Rgb plain = pixelAt(kWidth / 2, kHeight / 2);
+    EXPECT_GT(plain[2], 2 * plain[0]);
+    EXPECT_EQ(plain[0], plain[1]);
+
+    selectInList({0});
+    view->DrawScene(false);
+    const Rgb red = pixelAt(kWidth / 2, kHeight / 2);
+    EXPECT_GT(red[0], 2 * red[2]);
+    EXPECT_EQ(red[1], red[2]);
+    EXPECT_EQ(red[0], plain[2]);
+}
+
+TEST_F(DrawingTest, WireframeColoursPlainAndHighlighted)
+{
+    viewState.boundingBoxOn = 0;
+    viewState.solidOn = 0;
+    showModel({{kFrontFace}});
+    EXPECT_TRUE(colourAt(Vec3f{0, -40, 20}, kWire));
+    EXPECT_EQ(pixelAt(kWidth / 2, kHeight / 2), kBlack);
+    selectInList({0});
+    view->DrawScene(false);
+    EXPECT_TRUE(colourAt(Vec3f{0, -40, 20}, kWireRed));
+}
+
+TEST_F(DrawingTest, WireframeBehindASolidFaceShowsThrough)
+{
+    viewState.boundingBoxOn = 0;
+    const Triangle hidden{Vec3f{-20, -20, -40}, Vec3f{20, -20, -40}, Vec3f{0, 20, -40}};
+    showModel({{kFrontFace, hidden}});
+    EXPECT_TRUE(colourAt(Vec3f{0, -20, -40}, kWire));
+}
+
+TEST_F(DrawingTest, RubberBandIsWhiteAndDashed)
+{
+    viewState.boundingBoxOn = viewState.solidOn = viewState.wireframeOn = 0;
+    viewState.antialiasOn = 1;
+    view->InitGlState();
+    mouse(wxEVT_LEFT_DOWN, 100, 100, true, false);
+    mouse(wxEVT_MOTION, 300, 200, true, false);
+
+    ASSERT_EQ(viewState.bandActive, 1);
+    // The top edge, client row 100: dashes of three pixels with gaps between.
+    const Row top = whiteRuns(rowPixels(110, kHeight - 100 - 1, 180, 3));
+    EXPECT_GT(top.white, 60);
+    EXPECT_GT(top.black, 60);
+    EXPECT_EQ(top.other, 0);
+    EXPECT_LE(top.longestRun, 3);
+    // Both upright edges are there too.
+    EXPECT_GT(whiteRuns(columnPixels(100 - 1, 110, 80, 3)).white, 30);
+    EXPECT_GT(whiteRuns(columnPixels(300 - 1, 110, 80, 3)).white, 30);
+    EXPECT_TRUE(glIsEnabled(GL_LINE_SMOOTH)) << "smoothing back on after the band";
+    mouse(wxEVT_LEFT_UP, 300, 200, false, false);
+}
+
+TEST_F(DrawingTest, ResizeKeepsTheProjectionAndZeroHeightRecovers)
+{
+    const wxSize tall(200, 300);
+    view->SetClientSize(tall);
+    pumpEvents(50);
+    ASSERT_EQ(view->Canvas()->GetClientSize(), tall);
+    view->DrawScene(false);
+    EXPECT_TRUE(colourAt(Vec3f{64, -128, -128}, kCubeEdge, tall));
+
+    view->SetClientSize(kWidth, 0);
+    pumpEvents(50);
+    view->DrawScene(false);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+    view->SetClientSize(kWidth, kHeight);
+    pumpEvents(50);
+    view->DrawScene(false);
+    EXPECT_TRUE(colourAt(Vec3f{64, -128, -128}, kCubeEdge));
+}
+
+struct Toggle {
+    void (CModelViewDialog::*command)();
+    std::int32_t ViewState::*field;
+    int id;
+};
+
+TEST_F(DrawingTest, DisplayTogglesFlipTheirFieldAndCheckMark)
+{
+    const Toggle toggles[] = {
+        {&CModelViewDialog::OnDisplayWireframe, &ViewState::wireframeOn, ID_DISPLAY_WIREFRAME},
+        {&CModelViewDialog::OnDisplaySolid, &ViewState::solidOn, ID_DISPLAY_SOLID},
+        {&CModelViewDialog::OnDisplayBoundingBox, &ViewState::boundingBoxOn, ID_DISPLAY_BBOX},
+        {&CModelViewDialog::OnDisplayAntialias, &ViewState::antialiasOn, ID_DISPLAY_ANTIALIAS},
+    };
+    wxMenuBar* menu = view->GetMenuBar();
+    for (const Toggle& toggle : toggles) {
+        const std::int32_t before = viewState.*toggle.field;
+        EXPECT_EQ(menu->IsChecked(toggle.id), before != 0) << toggle.id;
+        (view->*toggle.command)();
+        EXPECT_EQ(viewState.*toggle.field, 1 - before) << toggle.id;
+        EXPECT_EQ(menu->IsChecked(toggle.id), before == 0) << toggle.id;
+    }
+}
+
+TEST_F(DrawingTest, AntialiasedLinesTakeEffectAtOnce)
+{
+    view->DrawScene(false);
+    EXPECT_FALSE(glIsEnabled(GL_LINE_SMOOTH));
+    view->OnDisplayAntialias();
+    EXPECT_TRUE(glIsEnabled(GL_LINE_SMOOTH));
+    view->OnDisplayAntialias();
+    EXPECT_FALSE(glIsEnabled(GL_LINE_SMOOTH));
+}
+
+} // namespace

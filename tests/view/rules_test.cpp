@@ -1,0 +1,237 @@
+#include "gestures.h"
+#include "picking.h"
+#include "playback.h"
+#include "test_model.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct MoveCase {
+    const char* name;
+    int leftDown;
+    int rightDown;
+    float rotX, rotZ, cameraZ; // before
+    ViewPoint to;              // from (100, 100)
+    float wantRotX, wantRotZ, wantCameraZ;
+    MoveRedraw redraw;
+};
+
+TEST(GestureRules, MouseMoveTable)
+{
+    const MoveCase cases[] = {
+        {"right drag turns about x and z", 0, 1, 0, 0, -250, {110, 80}, -10, 5, -250, MoveRedraw::Scene},
+        {"right drag wraps above 360", 0, 1, 359.5f, -359.5f, -250, {98, 102}, 0.5f, -0.5f, -250, MoveRedraw::Scene},
+        {"right drag wraps below -360", 0, 1, -359.5f, 359.5f, -250, {102, 98}, -0.5f, 0.5f, -250, MoveRedraw::Scene},
+        {"both buttons travel and turn about z", 1, 1, 10, 20, -250, {90, 130}, 10, 15, -280, MoveRedraw::Scene},
+        {"both buttons travel without limit", 1, 1, 0, 0, 5, {100, -900}, 0, 0, 1005, MoveRedraw::Scene},
+        {"no button does nothing", 0, 0, 1, 2, -250, {300, 300}, 1, 2, -250, MoveRedraw::None},
+    };
+    for (const MoveCase& c : cases) {
+        ViewState state;
+        state.leftDown = c.leftDown;
+        state.rightDown = c.rightDown;
+        state.rotX = c.rotX;
+        state.rotY = 7; // a right drag puts it back to 0
+        state.rotZ = c.rotZ;
+        state.cameraZ = c.cameraZ;
+        state.lastMouse = {100, 100};
+        EXPECT_EQ(applyMouseMove(state, c.to), c.redraw) << c.name;
+        EXPECT_FLOAT_EQ(state.rotX, c.wantRotX) << c.name;
+        EXPECT_FLOAT_EQ(state.rotZ, c.wantRotZ) << c.name;
+        EXPECT_FLOAT_EQ(state.cameraZ, c.wantCameraZ) << c.name;
+        if (c.rightDown && !c.leftDown) {
+            EXPECT_EQ(state.rotY, 0.0f) << c.name;
+        }
+        if (c.redraw == MoveRedraw::Scene) {
+            EXPECT_EQ(state.lastMouse.x, c.to.x) << c.name;
+        }
+    }
+}
+
+TEST(GestureRules, LeftDragIsABandFromThePressPoint)
+{
+    ViewState state;
+    pressLeft(state, {10, 20});
+    EXPECT_EQ(applyMouseMove(state, {50, 60}), MoveRedraw::SceneWithBand);
+    EXPECT_EQ(applyMouseMove(state, {70, 80}), MoveRedraw::SceneWithBand);
+    EXPECT_EQ(state.bandActive, 1);
+    EXPECT_EQ(state.lastMouse.x, 10);
+    EXPECT_EQ(state.lastMouse.y, 20);
+    EXPECT_EQ(state.bandCorner.x, 70);
+    EXPECT_EQ(state.bandCorner.y, 80);
+}
+
+TEST(GestureRules, LeftReleaseWhileRightHeldPicksNothingAndEndsTheBand)
+{
+    ViewState state;
+    pressLeft(state, {0, 0});
+    applyMouseMove(state, {5, 5});
+    pressRight(state, {5, 5});
+    EXPECT_FALSE(leftReleasePicks(state));
+    endLeftGesture(state);
+    EXPECT_EQ(state.leftDown, 0);
+    EXPECT_EQ(state.bandActive, 0);
+    EXPECT_EQ(state.rightDown, 1);
+    endRightGesture(state);
+    EXPECT_TRUE(leftReleasePicks(state));
+}
+
+TEST(ViewStateRules, InitResetsCameraAndRateButKeepsToggles)
+{
+    ViewState state;
+    state.wireframeOn = 0;
+    state.antialiasOn = 0;
+    state.rotX = 30;
+    state.rotZ = 40;
+    state.cameraZ = 12;
+    state.framesPerSecond = 7;
+    state.ctrlDown = state.shiftDown = state.leftDown = state.rightDown = state.bandActive = 1;
+    state.lastMouse = {3, 4};
+    resetViewForInit(state);
+    EXPECT_EQ(state.rotX, 0.0f);
+    EXPECT_EQ(state.rotZ, 0.0f);
+    EXPECT_EQ(state.cameraZ, -250.0f);
+    EXPECT_EQ(state.framesPerSecond, 25);
+    EXPECT_EQ(state.ctrlDown + state.shiftDown + state.leftDown + state.rightDown + state.bandActive, 0);
+    EXPECT_EQ(state.wireframeOn, 0);
+    EXPECT_EQ(state.antialiasOn, 0);
+    EXPECT_EQ(state.solidOn, 1);
+    EXPECT_EQ(state.lastMouse.x, 3);
+}
+
+struct RegionCase {
+    const char* name;
+    int bandActive;
+    ViewPoint press;
+    ViewPoint release;
+    PickRegion want;
+};
+
+TEST(PickRules, RegionTable)
+{
+    const RegionCase cases[] = {
+        {"click: 3 x 3 at the pointer, y up", 0, {0, 0}, {40, 30}, {40, 270, 3, 3}},
+        {"band: centre and size", 1, {10, 20}, {110, 220}, {60, 180, 100, 200}},
+        {"band dragged up-left: halves cut toward zero", 1, {100, 100}, {95, 93}, {98, 203, 5, 7}},
+        {"band of zero width is one pixel wide", 1, {50, 50}, {50, 150}, {50, 200, 1, 100}},
+        {"band of zero size is one pixel", 1, {50, 50}, {50, 50}, {50, 250, 1, 1}},
+    };
+    for (const RegionCase& c : cases) {
+        ViewState state;
+        state.bandActive = c.bandActive;
+        state.lastMouse = c.press;
+        const PickRegion got = pickRegion(state, c.release, 300);
+        EXPECT_EQ(got.centreX, c.want.centreX) << c.name;
+        EXPECT_EQ(got.centreY, c.want.centreY) << c.name;
+        EXPECT_EQ(got.width, c.want.width) << c.name;
+        EXPECT_EQ(got.height, c.want.height) << c.name;
+    }
+}
+
+struct RecordingOwner : ViewOwner {
+    std::vector<std::string> calls;
+    void SelectFace(int index) override { calls.push_back("select " + std::to_string(index)); }
+    void DeselectFace(int index) override { calls.push_back("deselect " + std::to_string(index)); }
+    void ClearFaceSelection() override { calls.push_back("clear"); }
+    void SelectOnlyFace(int index) override { calls.push_back("only " + std::to_string(index)); }
+    void SyncHighlightSet() override { calls.push_back("sync"); }
+    void OnFileExit() override { calls.push_back("exit"); }
+};
+
+// Records of (min depth, face).
+std::vector<std::uint32_t> records(std::initializer_list<std::pair<std::uint32_t, std::uint32_t>> hits)
+{
+    std::vector<std::uint32_t> words;
+    for (const auto& [depth, face] : hits) {
+        words.insert(words.end(), {1u, depth, depth + 10, face});
+    }
+    return words;
+}
+
+struct HitCase {
+    const char* name;
+    int bandActive, ctrl, shift;
+    int hits;
+    std::vector<std::string> want;
+};
+
+TEST(PickRules, HitsBecomeListChanges)
+{
+    // Face 7 nearest by an unsigned compare (0x80000000 is far, not negative);
+    // faces 4 and 9 tie for second.
+    const auto buffer = records({{0x90000000u, 9}, {0x80000000u, 4}, {0x10u, 7}, {0x10u, 2}});
+    const HitCase cases[] = {
+        {"click: nearest only", 0, 0, 0, 4, {"only 7"}},
+        {"click with a tie: first record", 0, 0, 0, 2, {"only 4"}},
+        {"click with Ctrl adds", 0, 1, 0, 4, {"select 7"}},
+        {"click with Shift removes", 0, 0, 1, 4, {"deselect 7"}},
+        {"Ctrl wins over Shift", 0, 1, 1, 4, {"select 7"}},
+        {"miss clears", 0, 1, 0, 0, {"clear"}},
+        {"overflow clears", 1, 0, 0, -1, {"clear"}},
+        {"band replaces", 1, 0, 0, 3, {"only 9", "select 9", "select 4", "select 7"}},
+        {"band with Ctrl adds", 1, 1, 0, 2, {"select 9", "select 4"}},
+        {"band with Shift removes", 1, 0, 1, 2, {"deselect 9", "deselect 4"}},
+    };
+    for (const HitCase& c : cases) {
+        ViewState state;
+        state.bandActive = c.bandActive;
+        state.ctrlDown = c.ctrl;
+        state.shiftDown = c.shift;
+        RecordingOwner owner;
+        applyHits(buffer, c.hits, state, owner);
+        EXPECT_EQ(owner.calls, c.want) << c.name;
+    }
+}
+
+TEST(PickRules, TieBreakOnEqualDepthsTakesTheFirstRecord)
+{
+    const auto buffer = records({{50, 3}, {50, 1}, {60, 0}});
+    EXPECT_EQ(nearestHitName(buffer, 3), 3u);
+}
+
+TEST(PickRules, SelectBufferHoldsARecordForEveryFace)
+{
+    EXPECT_EQ(selectBufferWords(65535), 65535u * 4);
+    EXPECT_EQ(selectBufferWords(0), 4u);
+}
+
+TEST(PlaybackRules, IntervalPerRate)
+{
+    const std::pair<int, int> cases[] = {{25, 40}, {30, 33}, {60, 16}, {7, 142}, {1, 1000}, {50, 20}, {10, 100}};
+    for (const auto& [rate, interval] : cases)
+        EXPECT_EQ(playbackIntervalMs(rate), interval) << rate;
+}
+
+TEST(PlaybackRules, StepsWrapAndRebuildTheFrameOnShow)
+{
+    // Frame f shows its one face shifted by f along x.
+    std::vector<FrameShapes> frames;
+    for (int f = 0; f < 20; ++f)
+        frames.push_back({Triangle{Vec3f{float(f), 0, 0}, Vec3f{float(f), 8, 0}, Vec3f{float(f), 0, 8}}});
+    ModelStore store;
+    fillModel(store, frames);
+    FrameVertexBuffer buffer;
+
+    struct StepCase {
+        int from;
+        FrameStep step;
+        int want;
+    };
+    const StepCase cases[] = {
+        {19, FrameStep::Next, 0}, {0, FrameStep::Previous, 19}, {7, FrameStep::Next, 8},
+        {7, FrameStep::Previous, 6}, {7, FrameStep::First, 0},
+    };
+    for (const StepCase& c : cases) {
+        store.currentFrame = c.from;
+        stepFrame(store, buffer, c.step);
+        EXPECT_EQ(store.currentFrame, c.want) << c.from;
+        ASSERT_EQ(buffer.size(), kFloatsPerFace);
+        EXPECT_FLOAT_EQ(buffer[0], float(c.want)) << c.from;
+    }
+}
+
+} // namespace

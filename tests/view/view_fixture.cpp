@@ -1,0 +1,168 @@
+#include "view_fixture.h"
+
+#include "gl_headers.h"
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/frame.h>
+#include <wx/glcanvas.h>
+#include <wx/stopwatch.h>
+
+#include <cmath>
+#include <cstdlib>
+
+void FakeOwner::SyncHighlightSet()
+{
+    ++syncs;
+    highlights->clear();
+    view->DrawScene(false);
+    for (int row : selected)
+        highlights->add(row);
+    view->DrawScene(false);
+}
+
+Rgb rgbOf(float r, float g, float b)
+{
+    return Rgb{static_cast<int>(std::lround(r * 255)), static_cast<int>(std::lround(g * 255)),
+               static_cast<int>(std::lround(b * 255))};
+}
+
+void pumpEvents(int milliseconds)
+{
+    wxStopWatch watch;
+    do {
+        wxTheApp->Yield(true);
+        wxMilliSleep(1);
+    } while (watch.Time() < milliseconds);
+}
+
+void ViewFixture::SetUp()
+{
+    // Exact colours: smoothed lines would blend into neighbours.
+    viewState.antialiasOn = 0;
+    mainWindow = new wxFrame(nullptr, wxID_ANY, "Polyvane", wxPoint(0, 0), wxSize(300, 200));
+    view = new CModelViewDialog(store, frameVertices, highlights, viewState);
+    view->SetMessageSink([this](const wxString& text) { messages.push_back(text); });
+    owner.highlights = &highlights;
+    owner.view = view;
+    ASSERT_TRUE(view->Create(mainWindow, owner));
+    mainWindow->Show();
+    view->Move(320, 0);
+    view->Show();
+    view->SetClientSize(kWidth, kHeight);
+    wxStopWatch watch;
+    while (!view->Canvas()->IsShownOnScreen() && watch.Time() < 2000)
+        pumpEvents(10);
+    pumpEvents(50);
+    ASSERT_EQ(view->Canvas()->GetClientSize(), wxSize(kWidth, kHeight));
+}
+
+void ViewFixture::TearDown()
+{
+    view->ReleaseGlContext();
+    mainWindow->Destroy(); // takes the owned view with it
+    pumpEvents(10);
+}
+
+void ViewFixture::showModel(const std::vector<FrameShapes>& frames)
+{
+    fillModel(store, frames);
+    buildFrameVertices(store, frameVertices);
+    view->DrawScene(false);
+}
+
+void ViewFixture::selectInList(std::set<int> rows)
+{
+    owner.selected = std::move(rows);
+    owner.SyncHighlightSet();
+}
+
+Rgb ViewFixture::pixelAt(int x, int y)
+{
+    unsigned char rgb[3] = {0, 0, 0};
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+    return Rgb{rgb[0], rgb[1], rgb[2]};
+}
+
+bool ViewFixture::colourNear(int x, int y, const Rgb& colour)
+{
+    std::vector<unsigned char> block(3 * 3 * 3);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x - 1, y - 1, 3, 3, GL_RGB, GL_UNSIGNED_BYTE, block.data());
+    for (std::size_t p = 0; p < 9; ++p) {
+        bool same = true;
+        for (std::size_t c = 0; c < 3; ++c)
+            same = same && std::abs(block[3 * p + c] - colour[c]) <= 1;
+        if (same)
+            return true;
+    }
+    return false;
+}
+
+std::array<double, 2> ViewFixture::project(const Vec3f& point, wxSize client) const
+{
+    const double pi = std::acos(-1.0);
+    double x = point.x, y = point.y, z = point.z;
+    const double az = viewState.rotZ * pi / 180, ax = viewState.rotX * pi / 180;
+    // About z first, then x (rotY stays 0), then back along the eye's z.
+    const double xz = x * std::cos(az) - y * std::sin(az);
+    const double yz = x * std::sin(az) + y * std::cos(az);
+    x = xz;
+    y = yz * std::cos(ax) - z * std::sin(ax);
+    z = yz * std::sin(ax) + z * std::cos(ax) + viewState.cameraZ;
+    const double f = 1.0 / std::tan(22.5 * pi / 180);
+    const double aspect = static_cast<double>(client.x) / client.y;
+    return {(f / aspect * x / -z + 1) * client.x / 2, (f * y / -z + 1) * client.y / 2};
+}
+
+bool ViewFixture::colourAt(const Vec3f& point, const Rgb& colour, wxSize client)
+{
+    const auto at = project(point, client);
+    return colourNear(static_cast<int>(at[0]), static_cast<int>(at[1]), colour);
+}
+
+void ViewFixture::mouse(wxEventType type, int x, int y, bool left, bool right, bool ctrl, bool shift)
+{
+    wxMouseEvent event(type);
+    event.SetEventObject(view->Canvas());
+    event.SetPosition(wxPoint(x, y));
+    event.m_leftDown = left;
+    event.m_rightDown = right;
+    event.SetControlDown(ctrl);
+    event.SetShiftDown(shift);
+    view->Canvas()->HandleWindowEvent(event);
+}
+
+void ViewFixture::click(int x, int y, bool ctrl, bool shift)
+{
+    mouse(wxEVT_LEFT_DOWN, x, y, true, false, ctrl, shift);
+    mouse(wxEVT_LEFT_UP, x, y, false, false, ctrl, shift);
+    expectMirrorsList();
+}
+
+void ViewFixture::band(int x1, int y1, int x2, int y2, bool ctrl, bool shift)
+{
+    mouse(wxEVT_LEFT_DOWN, x1, y1, true, false, ctrl, shift);
+    mouse(wxEVT_MOTION, (x1 + x2) / 2, (y1 + y2) / 2, true, false, ctrl, shift);
+    mouse(wxEVT_MOTION, x2, y2, true, false, ctrl, shift);
+    mouse(wxEVT_LEFT_UP, x2, y2, false, false, ctrl, shift);
+    expectMirrorsList();
+}
+
+void ViewFixture::key(wxEventType type, int keyCode)
+{
+    wxKeyEvent event(type);
+    event.SetEventObject(view->Canvas());
+    event.m_keyCode = keyCode;
+    view->Canvas()->HandleWindowEvent(event);
+}
+
+void ViewFixture::expectMirrorsList()
+{
+    const std::vector<int> listed(owner.selected.begin(), owner.selected.end());
+    const std::vector<int> mirrored(highlights.faces().begin(), highlights.faces().end());
+    EXPECT_EQ(listed, mirrored);
+}
