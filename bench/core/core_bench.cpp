@@ -1,0 +1,149 @@
+// Core figures on the largest pair the format allows, each beside the plain
+// operation it is measured against. Prints Google Benchmark's table, then the
+// ratios with their targets.
+
+#include "frame_geometry.h"
+#include "large_pair.h"
+#include "model_files.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class QuietUi : public EditorUi {
+public:
+    explicit QuietUi(std::string path) : path_(std::move(path)) {}
+    std::optional<std::string> chooseOpenPath() override { return path_; }
+    std::optional<std::string> chooseSavePath() override { return std::nullopt; }
+    SaveAnswer askSaveChanges() override { return SaveAnswer::No; }
+    void showFileError(const std::string& text) override { std::fprintf(stderr, "load failed: %s\n", text.c_str()); }
+    void setTitle(const std::string&) override {}
+    void refreshFaceList() override {}
+    void stopPlayback() override {}
+    void exitProcess(int) override {}
+
+private:
+    std::string path_;
+};
+
+struct LargestPair {
+    fs::path dataPath;
+    fs::path animPath;
+};
+
+const LargestPair& largestPair()
+{
+    static const LargestPair pair = [] {
+        const fs::path folder = fs::temp_directory_path() / "polyvane-bench";
+        fs::create_directories(folder);
+        writeSampleFiles(buildLargePair(kLargestPair, 1), folder.string(), "largest");
+        return LargestPair{folder / "largest_d.3d", folder / "largest_a.3d"};
+    }();
+    return pair;
+}
+
+std::vector<char> readWhole(const fs::path& path)
+{
+    std::vector<char> bytes(fs::file_size(path));
+    std::FILE* file = std::fopen(path.string().c_str(), "rb");
+    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    bytes.resize(got);
+    return bytes;
+}
+
+void LoadLargestPair(benchmark::State& state)
+{
+    QuietUi ui(largestPair().dataPath.string());
+    for (auto _ : state) {
+        ModelStore store;
+        openPair(store, ui);
+        benchmark::DoNotOptimize(store.frames.data());
+    }
+}
+BENCHMARK(LoadLargestPair)->Unit(benchmark::kMillisecond);
+
+void ReadBothFilesWhole(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::vector<char> data = readWhole(largestPair().dataPath);
+        std::vector<char> anim = readWhole(largestPair().animPath);
+        benchmark::DoNotOptimize(data.data());
+        benchmark::DoNotOptimize(anim.data());
+    }
+}
+BENCHMARK(ReadBothFilesWhole)->Unit(benchmark::kMillisecond);
+
+void BuildFrameVertices(benchmark::State& state)
+{
+    ModelStore store;
+    QuietUi ui(largestPair().dataPath.string());
+    openPair(store, ui);
+    store.currentFrame = 100;
+    FrameVertexBuffer buffer;
+    for (auto _ : state) {
+        buildFrameVertices(store, buffer);
+        benchmark::DoNotOptimize(buffer.data());
+    }
+}
+BENCHMARK(BuildFrameVertices)->Unit(benchmark::kMicrosecond);
+
+void CopyFrameVertexBytes(benchmark::State& state)
+{
+    const std::size_t floats = std::size_t{kLargestPair.faces} * kFloatsPerFace;
+    const std::vector<float> source(floats, 1.0f);
+    std::vector<float> target(floats);
+    for (auto _ : state) {
+        std::memcpy(target.data(), source.data(), floats * sizeof(float));
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(CopyFrameVertexBytes)->Unit(benchmark::kMicrosecond);
+
+// Keeps each run's real time beside Google Benchmark's own console table.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration)
+                seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> seconds;
+};
+
+void printRatio(const RatioReporter& reporter, const char* what, const char* against, double target)
+{
+    const auto a = reporter.seconds.find(what);
+    const auto b = reporter.seconds.find(against);
+    if (a == reporter.seconds.end() || b == reporter.seconds.end())
+        return;
+    const double ratio = a->second / b->second;
+    std::printf("%-22s %-22s %6.2fx  target <= %.2fx  %s\n", what, against, ratio, target,
+                ratio <= target ? "holds" : "MISSED");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n%-22s %-22s %7s\n", "figure", "compared with", "ratio");
+    printRatio(reporter, "LoadLargestPair", "ReadBothFilesWhole", 1.5);
+    printRatio(reporter, "BuildFrameVertices", "CopyFrameVertexBytes", 3.0);
+    benchmark::Shutdown();
+    return 0;
+}
