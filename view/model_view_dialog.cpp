@@ -31,8 +31,7 @@ const char* const kGlFailureText = "Couldn't Initialize OpenGL Window";
 // The view template's client size in dialog units.
 const wxSize kTemplateSize(187, 110);
 
-// The closest double-buffered RGBA format: 32 depth bits if there are, else fewer.
-bool chooseGlAttributes(wxGLAttributes& attributes)
+bool findGlAttributes(wxGLAttributes& attributes)
 {
     for (int depthBits : {32, 24, 16}) {
         attributes.Reset();
@@ -41,6 +40,16 @@ bool chooseGlAttributes(wxGLAttributes& attributes)
             return true;
     }
     return false;
+}
+
+// The closest double-buffered RGBA format: 32 depth bits if there are, else fewer.
+// On a display without GL the toolkit's probe asserts; that case is ours to report.
+bool chooseGlAttributes(wxGLAttributes& attributes)
+{
+    const wxAssertHandler_t previous = wxSetAssertHandler(nullptr);
+    const bool found = findGlAttributes(attributes);
+    wxSetAssertHandler(previous);
+    return found;
 }
 
 ViewPoint pointOf(const wxMouseEvent& event)
@@ -63,6 +72,9 @@ CModelViewDialog::CModelViewDialog(ModelStore& store, FrameVertexBuffer& frameVe
 CModelViewDialog::~CModelViewDialog()
 {
     timer_.Stop();
+    // Closed in the middle of a drag: the toolkit must not destroy a capturing window.
+    if (canvas_ && canvas_->HasCapture())
+        canvas_->ReleaseMouse();
     ReleaseGlContext();
 }
 

@@ -1,0 +1,199 @@
+#include "view_fixture.h"
+
+#include "playback_speed_dialog.h"
+#include "view_ids.h"
+
+#include <wx/button.h>
+#include <wx/spinbutt.h>
+#include <wx/stopwatch.h>
+#include <wx/textctrl.h>
+
+#include <functional>
+
+namespace {
+
+class Playback : public ViewFixture {
+protected:
+    // Twenty frames; frame f shows its one face shifted by f along x.
+    void loadAnimation()
+    {
+        std::vector<FrameShapes> frames;
+        for (int f = 0; f < kFrames; ++f)
+            frames.push_back({Triangle{Vec3f{float(f), 0, 0}, Vec3f{float(f), 8, 0}, Vec3f{float(f), 0, 8}}});
+        showModel(frames);
+    }
+
+    void expectShowing(int frame)
+    {
+        EXPECT_EQ(store.currentFrame, frame);
+        ASSERT_FALSE(frameVertices.empty());
+        EXPECT_FLOAT_EQ(frameVertices[0], float(frame));
+    }
+
+    bool waitForFrameChange(int milliseconds)
+    {
+        const int before = store.currentFrame;
+        wxStopWatch watch;
+        while (store.currentFrame == before && watch.Time() < milliseconds)
+            pumpEvents(2);
+        return store.currentFrame != before;
+    }
+
+    // Runs the speed dialog; `act` works its controls once it is up and must end it.
+    void runSpeedDialog(std::function<void(CPlaybackSpeedDialog&)> act)
+    {
+        view->CallAfter([act] {
+            for (wxWindow* window : wxTopLevelWindows) {
+                auto* dialog = dynamic_cast<CPlaybackSpeedDialog*>(window);
+                if (dialog && dialog->IsModal()) {
+                    act(*dialog);
+                    return;
+                }
+            }
+            ADD_FAILURE() << "no speed dialog";
+        });
+        view->OnAnimSpeed();
+    }
+
+    static void pressArrow(CPlaybackSpeedDialog& dialog, int position)
+    {
+        dialog.fpsSpin()->SetValue(position);
+        wxSpinEvent event(wxEVT_SPIN, IDC_FPS_SPIN);
+        event.SetPosition(position);
+        event.SetEventObject(dialog.fpsSpin());
+        dialog.fpsSpin()->HandleWindowEvent(event);
+    }
+
+    static void press(CPlaybackSpeedDialog& dialog, int buttonId)
+    {
+        wxCommandEvent event(wxEVT_BUTTON, buttonId);
+        event.SetEventObject(dialog.FindWindow(buttonId));
+        dialog.FindWindow(buttonId)->HandleWindowEvent(event);
+    }
+
+    static constexpr int kFrames = 20;
+};
+
+TEST_F(Playback, PlayStartsOneTimerAtTheRateAndPlayAgainRestartsIt)
+{
+    EXPECT_FALSE(view->IsPlaying());
+    view->OnAnimPlay();
+    EXPECT_TRUE(view->IsPlaying());
+    EXPECT_EQ(view->PlaybackInterval(), 40);
+    viewState.framesPerSecond = 10;
+    view->OnAnimPlay();
+    EXPECT_EQ(view->PlaybackInterval(), 100);
+    view->StopPlayback();
+    EXPECT_FALSE(view->IsPlaying());
+}
+
+TEST_F(Playback, TicksStepForwardAndPauseKeepsTheFrame)
+{
+    loadAnimation();
+    viewState.framesPerSecond = 60;
+    view->OnAnimPlay();
+    ASSERT_TRUE(waitForFrameChange(2000));
+    view->OnAnimPause();
+    const int paused = store.currentFrame;
+    EXPECT_FALSE(waitForFrameChange(100));
+    expectShowing(paused);
+
+    view->OnAnimPlay();
+    ASSERT_TRUE(waitForFrameChange(2000));
+    view->OnAnimPause();
+    expectShowing((paused + 1) % kFrames);
+}
+
+TEST_F(Playback, StopWhilePlayingShowsFrameZero)
+{
+    loadAnimation();
+    store.currentFrame = 7;
+    view->OnAnimPlay();
+    view->OnAnimStop();
+    EXPECT_FALSE(view->IsPlaying());
+    expectShowing(0);
+}
+
+TEST_F(Playback, ForwardWrapsToTheStartAndBackToTheEndLeavingTheTimer)
+{
+    loadAnimation();
+    view->OnAnimPlay();
+    store.currentFrame = kFrames - 1;
+    view->OnAnimForward();
+    expectShowing(0);
+    view->OnAnimBack();
+    expectShowing(kFrames - 1);
+    view->OnAnimBack();
+    expectShowing(kFrames - 2);
+    EXPECT_TRUE(view->IsPlaying());
+    view->StopPlayback();
+}
+
+TEST_F(Playback, SpeedDialogShowsTheRateWithItsControls)
+{
+    viewState.framesPerSecond = 33;
+    wxString caption, shown, closeLabel;
+    bool readOnly = false;
+    int low = 0, high = 0;
+    runSpeedDialog([&](CPlaybackSpeedDialog& dialog) {
+        caption = dialog.GetTitle();
+        shown = dialog.fpsEdit()->GetValue();
+        readOnly = !dialog.fpsEdit()->IsEditable();
+        low = dialog.fpsSpin()->GetMin();
+        high = dialog.fpsSpin()->GetMax();
+        closeLabel = dialog.FindWindow(wxID_CANCEL)->GetLabel();
+        press(dialog, wxID_CANCEL);
+    });
+    EXPECT_EQ(caption, "Playback Speed");
+    EXPECT_EQ(shown, "33");
+    EXPECT_TRUE(readOnly);
+    EXPECT_EQ(low, 1);
+    EXPECT_EQ(high, 60);
+    EXPECT_EQ(closeLabel, "Close");
+}
+
+TEST_F(Playback, SpeedOkWhilePlayingRestartsAtTheNewRate)
+{
+    loadAnimation();
+    view->OnAnimPlay();
+    store.currentFrame = 5;
+    runSpeedDialog([](CPlaybackSpeedDialog& dialog) {
+        pressArrow(dialog, 49);
+        pressArrow(dialog, 50);
+        press(dialog, wxID_OK);
+    });
+    EXPECT_EQ(viewState.framesPerSecond, 50);
+    EXPECT_TRUE(view->IsPlaying());
+    EXPECT_EQ(view->PlaybackInterval(), 20);
+    EXPECT_EQ(store.currentFrame, 5);
+    view->StopPlayback();
+}
+
+TEST_F(Playback, SpeedOkWhilePausedStartsNothing)
+{
+    runSpeedDialog([](CPlaybackSpeedDialog& dialog) {
+        pressArrow(dialog, 10);
+        press(dialog, wxID_OK);
+    });
+    EXPECT_EQ(viewState.framesPerSecond, 10);
+    EXPECT_FALSE(view->IsPlaying());
+    view->OnAnimPlay();
+    EXPECT_EQ(view->PlaybackInterval(), 100);
+    view->StopPlayback();
+}
+
+TEST_F(Playback, SpeedCloseAfterTheArrowsChangesNothing)
+{
+    view->OnAnimPlay();
+    runSpeedDialog([](CPlaybackSpeedDialog& dialog) {
+        pressArrow(dialog, 26);
+        pressArrow(dialog, 27);
+        press(dialog, wxID_CANCEL);
+    });
+    EXPECT_EQ(viewState.framesPerSecond, 25);
+    EXPECT_TRUE(view->IsPlaying());
+    EXPECT_EQ(view->PlaybackInterval(), 40);
+    view->StopPlayback();
+}
+
+} // namespace

@@ -59,6 +59,9 @@ void ViewFixture::SetUp()
 
 void ViewFixture::TearDown()
 {
+    // A failed gesture test may leave the mouse captured; later tests need it free.
+    if (view->Canvas()->HasCapture())
+        view->Canvas()->ReleaseMouse();
     view->ReleaseGlContext();
     mainWindow->Destroy(); // takes the owned view with it
     pumpEvents(10);
