@@ -1,33 +1,53 @@
 #include "frame_geometry.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+
 
 void buildFrameVertices(const ModelStore& store, FrameVertexBuffer& buffer)
 {
-    buffer.clear();
     if (!store.modelOpen || store.currentFrame < 0 ||
-        static_cast<std::size_t>(store.currentFrame) >= store.frames.size())
+        static_cast<std::size_t>(store.currentFrame) >= store.frames.size()) {
+        buffer.clear();
         return;
+    }
 
     const Frame& frame = store.frames[static_cast<std::size_t>(store.currentFrame)];
     const std::size_t vertices = std::min<std::size_t>(store.vertexCount(), frame.size());
-    std::vector<Vec3f> decoded(vertices);
-    for (std::size_t v = 0; v < vertices; ++v)
-        decoded[v] = decodePackedVertex(frame[v]);
+    // Four floats a vertex so that a corner is copied as one 16-byte block;
+    // one slot more than there are vertices: the origin, for corners that
+    // name a vertex the frame does not have.
+    std::vector<std::array<float, 4>> decoded(vertices + 1);
+    for (std::size_t v = 0; v < vertices; ++v) {
+        const Vec3f p = decodePackedVertex(frame[v]);
+        decoded[v] = {p.x, p.y, p.z, 0.0f};
+    }
+    decoded[vertices] = {0.0f, 0.0f, 0.0f, 0.0f};
 
+    // Every float is overwritten below, so a rebuild of the same model does
+    // not need to clear and refill the buffer first.
     const std::size_t faces = store.heldFaceCount();
     buffer.resize(faces * kFloatsPerFace);
+    if (faces == 0)
+        return;
     float* out = buffer.data();
-    for (std::size_t t = 0; t < faces; ++t) {
-        const MeshTriangle& triangle = store.triangles[t];
-        for (int corner = 0; corner < 3; ++corner) {
-            const std::size_t v = triangle.vertex(corner);
-            const Vec3f p = v < vertices ? decoded[v] : Vec3f{0.0f, 0.0f, 0.0f};
-            *out++ = p.x;
-            *out++ = p.y;
-            *out++ = p.z;
-        }
-    }
+    // Each corner's fourth float spills into the next corner, which then
+    // overwrites it; the very last corner is copied exactly.
+    const auto copyCorner = [&](std::uint16_t index, std::size_t bytes) {
+        std::memcpy(out, decoded[std::min<std::size_t>(index, vertices)].data(), bytes);
+        out += 3;
+    };
+    const auto copyFace = [&](const MeshTriangle& triangle, std::size_t lastBytes) {
+        // All three indices first: the byte reads may alias the float stores.
+        const std::uint16_t a = triangle.vertexA(), b = triangle.vertexB(), c = triangle.vertexC();
+        copyCorner(a, 4 * sizeof(float));
+        copyCorner(b, 4 * sizeof(float));
+        copyCorner(c, lastBytes);
+    };
+    for (std::size_t t = 0; t + 1 < faces; ++t)
+        copyFace(store.triangles[t], 4 * sizeof(float));
+    copyFace(store.triangles[faces - 1], 3 * sizeof(float));
 }
 
 void nextFrame(ModelStore& store)

@@ -28,18 +28,27 @@ int shortReadError(std::FILE* file)
     return std::feof(file) ? ErrUnexpectedEnd : ErrReadFailed;
 }
 
+static_assert(sizeof(MeshTriangle) == kTriangleSize, "a triangle is held as its file bytes");
+
 bool loadTriangles(ModelStore& store, EditorUi& ui)
 {
     const std::size_t count = store.faceCount();
-    std::vector<std::uint8_t> block(count * kTriangleSize);
+    store.triangles.resize(count);
     std::size_t got = 0;
-    const bool whole = readRecords(store.dataFile.get(), block.data(), kTriangleSize, count, got);
+    auto* bytes = reinterpret_cast<std::uint8_t*>(store.triangles.data());
+    const bool whole = readRecords(store.dataFile.get(), bytes, kTriangleSize, count, got);
     store.triangles.resize(got);
-    for (std::size_t i = 0; i < got; ++i)
-        std::memcpy(store.triangles[i].bytes.data(), &block[i * kTriangleSize], kTriangleSize);
     if (!whole)
         reportFileError(ui, shortReadError(store.dataFile.get()));
     return whole;
+}
+
+bool hostIsLittleEndian()
+{
+    const std::uint32_t one = 1;
+    std::uint8_t first = 0;
+    std::memcpy(&first, &one, 1);
+    return first == 1;
 }
 
 // Frame by frame, so a header that promises more than the file holds never
@@ -47,16 +56,17 @@ bool loadTriangles(ModelStore& store, EditorUi& ui)
 bool loadFrames(ModelStore& store, EditorUi& ui)
 {
     const std::size_t words = store.vertexCount();
-    std::vector<std::uint8_t> block(words * kPackedVertexSize);
+    const bool convert = !hostIsLittleEndian();
     for (std::size_t f = 0; f < store.frameCount(); ++f) {
+        Frame frame(words);
         std::size_t got = 0;
-        if (!readRecords(store.animFile.get(), block.data(), kPackedVertexSize, words, got)) {
+        auto* bytes = reinterpret_cast<std::uint8_t*>(frame.data());
+        if (!readRecords(store.animFile.get(), bytes, kPackedVertexSize, words, got)) {
             reportFileError(ui, shortReadError(store.animFile.get()));
             return false;
         }
-        Frame frame(words);
-        for (std::size_t v = 0; v < words; ++v)
-            frame[v] = readU32LE(&block[v * kPackedVertexSize]);
+        for (std::size_t v = 0; convert && v < words; ++v)
+            frame[v] = readU32LE(bytes + v * kPackedVertexSize);
         store.frames.push_back(std::move(frame));
     }
     return true;
