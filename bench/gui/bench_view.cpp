@@ -63,6 +63,12 @@ FrameVertexBuffer gridModel(int faces)
     return buffer;
 }
 
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 double medianMs(int runs, const std::function<void()>& work)
 {
     std::vector<double> times;
@@ -71,8 +77,7 @@ double medianMs(int runs, const std::function<void()>& work)
         work();
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return median(times);
 }
 
 // The same triangles and line loops with nothing of the view around them.
@@ -145,10 +150,18 @@ void runFigures()
         highlights.clear();
         view->DrawScene(false);
         const double bare = medianMs(runs, [&] { bareImmediateLoop(vertices, canvas); });
-        const double none = medianMs(runs, [&] { view->DrawScene(false); });
+        // Selected and unselected frames alternate, so drift in the renderer hits both alike.
+        HighlightSet everyFace;
         for (int face = 0; face < faces; ++face)
-            highlights.add(face);
-        const double all = medianMs(runs, [&] { view->DrawScene(false); });
+            everyFace.add(face);
+        std::vector<double> none;
+        std::vector<double> all;
+        for (int run = 0; run < runs; ++run) {
+            highlights = HighlightSet();
+            none.push_back(medianMs(1, [&] { view->DrawScene(false); }));
+            highlights = everyFace;
+            all.push_back(medianMs(1, [&] { view->DrawScene(false); }));
+        }
         highlights.clear();
 
         // Picks include the main window's sync: two redraws.
@@ -161,8 +174,10 @@ void runFigures()
             sendMouse(canvas, wxEVT_MOTION, kWidth - 1, kHeight - 1, true);
             sendMouse(canvas, wxEVT_LEFT_UP, kWidth - 1, kHeight - 1, false);
         });
-        std::printf("%-8d %12.2f %12.2f %14.2f %12.2f %12.2f %10.2f\n", faces, bare, none, all, click, band,
-                    all / none);
+        const double noneMs = median(none);
+        const double allMs = median(all);
+        std::printf("%-8d %12.2f %12.2f %14.2f %12.2f %12.2f %10.2f\n", faces, bare, noneMs, allMs, click, band,
+                    allMs / noneMs);
         std::fflush(stdout);
     }
     view->ReleaseGlContext();
