@@ -7,8 +7,25 @@
 #include <wx/xrc/xmlres.h>
 
 namespace {
+
 constexpr int kMinRate = 1;
 constexpr int kMaxRate = 60;
+// The template's margin, in dialog units.
+const wxSize kMargin(7, 7);
+
+// Controls take their natural size where the toolkit's are larger than the
+// template's (GTK's up-down is two side-by-side buttons): grow to hold them.
+void growToHoldControls(wxDialog& dialog)
+{
+    wxSize needed = dialog.GetClientSize();
+    const wxSize margin = dialog.ConvertDialogToPixels(kMargin);
+    for (const wxWindow* child : dialog.GetChildren()) {
+        const wxRect rect = child->GetRect();
+        needed.IncTo(wxSize(rect.GetRight() + 1 + margin.x, rect.GetBottom() + 1 + margin.y));
+    }
+    dialog.SetClientSize(needed);
+}
+
 } // namespace
 
 bool CPlaybackSpeedDialog::Create(wxWindow* parent)
@@ -18,6 +35,7 @@ bool CPlaybackSpeedDialog::Create(wxWindow* parent)
     fpsSpin_ = wxStaticCast(FindWindow(IDC_FPS_SPIN), wxSpinButton);
     fpsEdit_ = wxStaticCast(FindWindow(IDC_FPS_EDIT), wxTextCtrl);
     fpsSpin_->SetRange(kMinRate, kMaxRate);
+    growToHoldControls(*this);
     fpsSpin_->Bind(wxEVT_SPIN, &CPlaybackSpeedDialog::OnSpin, this);
     return true;
 }
