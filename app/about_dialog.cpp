@@ -19,6 +19,7 @@ int CAboutDialog::DoModal(wxWindow* parent)
 
     // The button takes its picture's size; the box grows to show all of it.
     auto* picture = static_cast<wxBitmapButton*>(dialog.FindWindow(IDC_WEB_BUTTON));
+    picture->SetBitmapPressed(wxXmlResource::Get()->LoadBitmap("UPUSHD"));
     picture->SetSize(picture->GetBitmapLabel().GetSize());
     const wxRect area = picture->GetRect();
     const wxSize client = dialog.GetClientSize();

@@ -10,6 +10,7 @@
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -52,7 +53,10 @@ int CFaceFxDialog::DoModal(wxWindow* parent)
 
     for (std::size_t i = 0; i < kRadioStyles.size(); ++i) {
         const int style = kRadioStyles[i];
-        dialog.Bind(wxEVT_RADIOBUTTON, [this, style](wxCommandEvent&) { editState.style = style; }, kRadioIds[i]);
+        dialog.Bind(
+            wxEVT_RADIOBUTTON,
+            [this, style](wxCommandEvent&) { editState.style = style; },
+            kRadioIds[i]);
     }
     dialog.Bind(wxEVT_BUTTON, [this, &dialog](wxCommandEvent&) { OnOK(dialog); }, wxID_OK);
 
@@ -78,16 +82,15 @@ int CFaceFxDialog::DoModal(wxWindow* parent)
 
 void CFaceFxDialog::OnInitDialog(wxDialog& dialog)
 {
+    FitSpinBesideEdit(dialog);
+
     for (const FlagBinding& flag : kFlagBindings)
         control<wxCheckBox>(dialog, flag.controlId).SetValue(editState.*flag.field != 0);
 
     control<wxSpinButton>(dialog, IDC_MATERIAL_SPIN).SetRange(0, 9);
     control<wxTextCtrl>(dialog, IDC_MATERIAL_EDIT).ChangeValue(materialText(editState.materialNumber));
 
-    // wx radio groups always hold one selection, so "none" is every button cleared.
-    const std::optional<int> choice = styleChoice(editState.style);
-    for (std::size_t i = 0; i < kRadioStyles.size(); ++i)
-        control<wxRadioButton>(dialog, kRadioIds[i]).SetValue(choice && *choice == static_cast<int>(i));
+    ShowRadio(dialog, styleChoice(editState.style).value_or(-1));
     editState.style = openingStyle(editState.style);
 
     dialog.FindWindow(wxID_OK)->SetFocus();
@@ -99,6 +102,27 @@ void CFaceFxDialog::OnOK(wxDialog& dialog)
         editState.*flag.field = control<wxCheckBox>(dialog, flag.controlId).GetValue() ? 1 : 0;
     editState.materialNumber = readMaterial(control<wxTextCtrl>(dialog, IDC_MATERIAL_EDIT).GetValue().ToStdString());
     dialog.EndModal(wxID_OK);
+}
+
+void CFaceFxDialog::ShowRadio(wxDialog& dialog, int choice)
+{
+    const int id = choice < 0 ? XRCID("IDC_TYPE_NONE") : kRadioIds[choice];
+    control<wxRadioButton>(dialog, id).SetValue(true);
+}
+
+void CFaceFxDialog::FitSpinBesideEdit(wxDialog& dialog)
+{
+    // The toolkit's up-down is wider than the template's; keep it right of
+    // its edit, as tall as the edit, and the dialog wide enough for both.
+    auto& edit = control<wxTextCtrl>(dialog, IDC_MATERIAL_EDIT);
+    auto& spin = control<wxSpinButton>(dialog, IDC_MATERIAL_SPIN);
+    const wxRect editRect = edit.GetRect();
+    const wxSize spinSize(spin.GetBestSize().x, std::max(spin.GetBestSize().y, editRect.height));
+    edit.SetSize(editRect.x, editRect.y, editRect.width, spinSize.y);
+    spin.SetSize(editRect.GetRight() + 1, editRect.y, spinSize.x, spinSize.y);
+    const int margin = dialog.ConvertDialogToPixels(wxSize(7, 7)).x;
+    const wxSize client = dialog.GetClientSize();
+    dialog.SetClientSize(std::max(client.x, spin.GetRect().GetRight() + 1 + margin), client.y);
 }
 
 void CFaceFxDialog::ShowSpinPosition(wxTextCtrl& edit, const wxSpinButton& spin)

@@ -22,5 +22,8 @@ public:
 private:
     void OnInitDialog(wxDialog& dialog);
     void OnOK(wxDialog& dialog);
+    void FitSpinBesideEdit(wxDialog& dialog);
+    // Shows radio button choice (0 ... 5) selected and the others not; -1: none.
+    void ShowRadio(wxDialog& dialog, int choice);
     void ShowSpinPosition(wxTextCtrl& edit, const wxSpinButton& spin);
 };

@@ -230,17 +230,21 @@ void CMainDialog::SelectFace(int index)
 {
     const int both = wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED;
     faceList_->SetItemState(index, both, both);
+    ScheduleSync();
 }
 
 void CMainDialog::DeselectFace(int index)
 {
     faceList_->SetItemState(index, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    ScheduleSync();
 }
 
 void CMainDialog::ClearFaceSelection()
 {
-    // Row -1 addresses every row at once; the focus stays where it was.
+    // Row -1 addresses every row at once and sends no event per row; the
+    // focus stays where it was.
     faceList_->SetItemState(-1, 0, wxLIST_STATE_SELECTED);
+    ScheduleSync();
 }
 
 void CMainDialog::SelectOnlyFace(int index)
@@ -285,20 +289,32 @@ int CMainDialog::RunModal(const std::function<int()>& run)
     return result;
 }
 
+std::optional<wxString> CMainDialog::ChooseFile(wxFileDialog& dialog)
+{
+    ++modalRuns_;
+    std::optional<wxString> path = prompts_.chooseFile(dialog);
+    --modalRuns_;
+    return path;
+}
+
 std::optional<std::string> CMainDialog::chooseOpenPath()
 {
-    if (!openDialog_ || RunModal([this] { return prompts_.runFileDialog(*openDialog_); }) != wxID_OK)
+    if (!openDialog_)
         return std::nullopt;
-    return openDialog_->GetPath().utf8_string();
+    const std::optional<wxString> path = ChooseFile(*openDialog_);
+    if (!path)
+        return std::nullopt;
+    return path->utf8_string();
 }
 
 std::optional<std::string> CMainDialog::chooseSavePath()
 {
     wxFileDialog dialog(this, "Save As", wxString(), wxString(), kSaveAsFilter,
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (RunModal([this, &dialog] { return prompts_.runFileDialog(dialog); }) != wxID_OK)
+    const std::optional<wxString> chosen = ChooseFile(dialog);
+    if (!chosen)
         return std::nullopt;
-    wxString path = dialog.GetPath();
+    wxString path = *chosen;
     if (!wxFileName(path).HasExt()) {
         path += ".3d";
         // The dialog asked about the name as typed, not about this one.

@@ -76,6 +76,7 @@ private:
     // A burst of selection events becomes one sync.
     void ScheduleSync();
     int RunModal(const std::function<int()>& run);
+    std::optional<wxString> ChooseFile(wxFileDialog& dialog);
 
     EditorRecords& records_;
     ShellPrompts& prompts_;

@@ -4,9 +4,11 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
-int WxShellPrompts::runFileDialog(wxFileDialog& dialog)
+std::optional<wxString> WxShellPrompts::chooseFile(wxFileDialog& dialog)
 {
-    return dialog.ShowModal();
+    if (dialog.ShowModal() != wxID_OK)
+        return std::nullopt;
+    return dialog.GetPath();
 }
 
 int WxShellPrompts::showMessage(wxWindow* owner, const wxString& text, const wxString& caption, long style)

@@ -5,6 +5,8 @@
 
 #include <wx/string.h>
 
+#include <optional>
+
 class wxFileDialog;
 class wxWindow;
 
@@ -12,8 +14,8 @@ class ShellPrompts {
 public:
     virtual ~ShellPrompts() = default;
 
-    // Runs the dialog modally; wxID_OK leaves the choice in it (GetPath).
-    virtual int runFileDialog(wxFileDialog& dialog) = 0;
+    // Runs the dialog modally: the chosen path, nothing when cancelled.
+    virtual std::optional<wxString> chooseFile(wxFileDialog& dialog) = 0;
     // A modal message box; returns wxYES, wxNO, wxCANCEL or wxOK.
     virtual int showMessage(wxWindow* owner, const wxString& text, const wxString& caption, long style) = 0;
     virtual void openWebPage(const wxString& address) = 0;
@@ -21,7 +23,7 @@ public:
 
 class WxShellPrompts : public ShellPrompts {
 public:
-    int runFileDialog(wxFileDialog& dialog) override;
+    std::optional<wxString> chooseFile(wxFileDialog& dialog) override;
     int showMessage(wxWindow* owner, const wxString& text, const wxString& caption, long style) override;
     void openWebPage(const wxString& address) override;
 };

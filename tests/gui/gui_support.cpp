@@ -1,0 +1,98 @@
+#include "gui_support.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
+
+void pumpEvents()
+{
+    for (int i = 0; i < 5; ++i) {
+        wxYield();
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+    }
+}
+
+void sendCharHook(wxWindow& window, int keyCode)
+{
+    wxKeyEvent key(wxEVT_CHAR_HOOK);
+    key.m_keyCode = keyCode;
+    key.SetEventObject(&window);
+    window.GetEventHandler()->ProcessEvent(key);
+}
+
+void sendMenuCommand(wxWindow& window, int id)
+{
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(&window);
+    window.GetEventHandler()->ProcessEvent(command);
+}
+
+void clickControl(wxWindow& control)
+{
+    wxEventType type = wxEVT_BUTTON;
+    int state = 0;
+    if (auto* radio = dynamic_cast<wxRadioButton*>(&control)) {
+        radio->SetValue(true);
+        type = wxEVT_RADIOBUTTON;
+        state = 1;
+    } else if (auto* box = dynamic_cast<wxCheckBox*>(&control)) {
+        box->SetValue(!box->GetValue());
+        type = wxEVT_CHECKBOX;
+        state = box->GetValue() ? 1 : 0;
+    }
+    wxCommandEvent click(type, control.GetId());
+    click.SetEventObject(&control);
+    click.SetInt(state);
+    control.GetEventHandler()->ProcessEvent(click);
+}
+
+class ModalDriver::Poll : public wxTimer {
+public:
+    Poll(ModalDriver& owner, const wxString& title, std::function<void(wxDialog&)> action)
+        : owner_(owner), title_(title), action_(std::move(action))
+    {
+        Start(20);
+    }
+
+    void Notify() override
+    {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* dialog = dynamic_cast<wxDialog*>(window);
+            if (!dialog || !dialog->IsModal())
+                continue;
+            if (dialog->GetTitle() == title_ && !owner_.ran_) {
+                owner_.ran_ = true;
+                action_(*dialog);
+            } else {
+                ADD_FAILURE() << "an unexpected modal dialog: " << dialog->GetTitle();
+                dialog->EndModal(wxID_CANCEL);
+            }
+            return;
+        }
+        if (++ticks_ > 500) {
+            Stop();
+            if (!owner_.ran_)
+                ADD_FAILURE() << "the dialog \"" << title_ << "\" never showed";
+        }
+    }
+
+private:
+    ModalDriver& owner_;
+    wxString title_;
+    std::function<void(wxDialog&)> action_;
+    int ticks_ = 0;
+};
+
+ModalDriver::ModalDriver(const wxString& title, std::function<void(wxDialog&)> action)
+    : poll_(new Poll(*this, title, std::move(action)))
+{
+}
+
+ModalDriver::~ModalDriver()
+{
+    delete poll_;
+}

@@ -1,0 +1,34 @@
+#include "shell_fixture.h"
+
+#include "mesh_format.h"
+
+CMainDialog& ShellTest::startEditor()
+{
+    main_ = new CMainDialog(records, prompts);
+    main_->Show();
+    pumpEvents();
+    return *main_;
+}
+
+void ShellTest::openModel(const std::string& path)
+{
+    prompts.fileChoices.push_back(wxString::FromUTF8(path));
+    main_->OnFileOpen();
+    pumpEvents();
+}
+
+std::string ShellTest::writeThreeFaces(const std::string& folder)
+{
+    return writeModelPair(folder, "three",
+                          {{0, 1, 2, 0, 1}, {1, 2, 3, 2 | kFlagFlat, 5}, {2, 3, 0, 3 | kFlagUnlit, 1}}, 4);
+}
+
+void ShellTest::TearDown()
+{
+    if (main_) {
+        records.store.modified = false;
+        main_->OnClose();
+        pumpEvents();
+    }
+    EXPECT_FALSE(main_) << "the main window outlived its test";
+}
