@@ -91,7 +91,8 @@ private:
 
     wxGLCanvas* canvas_ = nullptr;
     wxGLContext* glContext_ = nullptr;
-    // Set state must be applied to the context once it is current on a shown canvas.
+    // The fixed state and projection are due (again) once the context is current
+    // on a shown canvas of non-zero height.
     bool glStateStale_ = true;
     bool glFailureReported_ = false;
     std::vector<std::uint32_t> selectBuffer_;

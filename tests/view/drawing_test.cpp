@@ -115,12 +115,16 @@ TEST_F(DrawingTest, ReferenceCubeMidPlanesAndAxesInTheirColours)
     EXPECT_TRUE(colourAt(Vec3f{64, 0, 0}, Rgb{0, 0, 255}));
 }
 
-TEST_F(DrawingTest, WithoutAModelOnlyTheCubeIsDrawn)
+TEST_F(DrawingTest, WithoutAnOpenModelOnlyTheCubeIsDrawn)
 {
-    store.modelOpen = false;
-    frameVertices.assign(kFloatsPerFace, 10.0f);
+    showModel({{kFrontFace}});
+    const Vec3f inside{10, -20, 20}; // inside the face, off the axes
+    const auto at = project(inside);
+    ASSERT_NE(pixelAt(static_cast<int>(at[0]), static_cast<int>(at[1])), kBlack);
+
+    store.modelOpen = false; // the frame buffer still holds the face
     view->DrawScene(false);
-    EXPECT_EQ(pixelAt(kWidth / 2 + 30, kHeight / 2 + 30), kBlack);
+    EXPECT_EQ(pixelAt(static_cast<int>(at[0]), static_cast<int>(at[1])), kBlack);
     EXPECT_TRUE(colourAt(Vec3f{64, -128, -128}, kCubeEdge));
 }
 
