@@ -2,6 +2,8 @@
 
 #include "face_attributes.h"
 
+#include <algorithm>
+
 wxIMPLEMENT_DYNAMIC_CLASS(CFaceListCtrl, wxListCtrl);
 
 namespace {
@@ -23,8 +25,11 @@ constexpr ColumnSpec kColumns[kFaceRowColumns] = {
 void CFaceListCtrl::Attach(const ModelStore& store)
 {
     store_ = &store;
+    // The widths were chosen for a font of 1.5 pixels per dialog unit; grow
+    // them with a larger font so the texts still fit.
+    const double scale = std::max(1.0, ConvertDialogToPixels(wxSize(400, 0)).x / 600.0);
     for (int i = 0; i < kFaceRowColumns; ++i)
-        InsertColumn(i, kColumns[i].heading, kColumns[i].format, kColumns[i].width);
+        InsertColumn(i, kColumns[i].heading, kColumns[i].format, static_cast<int>(kColumns[i].width * scale + 0.5));
 }
 
 wxString CFaceListCtrl::OnGetItemText(long item, long column) const

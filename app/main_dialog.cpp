@@ -62,12 +62,15 @@ void CMainDialog::OnInitDialog()
     faceList_->Attach(records_.store);
     BindEvents();
 
-    Centre(wxBOTH);
-    // The view opens beside the main window, top edges level, on the screen.
-    const wxRect main = GetRect();
-    const int screenWidth = wxGetDisplaySize().GetWidth();
-    viewWindow_->Move(std::max(0, std::min(main.GetRight() + 8, screenWidth - viewWindow_->GetSize().GetWidth())),
-                      main.GetTop());
+    // The two windows open side by side, centred together on the screen.
+    const wxSize screen = wxGetDisplaySize();
+    const wxSize mainSize = GetSize();
+    const wxSize viewSize = viewWindow_->GetSize();
+    const int gap = 8;
+    const int left = std::max(0, (screen.x - mainSize.x - gap - viewSize.x) / 2);
+    const int top = std::max(0, (screen.y - mainSize.y) / 2);
+    Move(left, top);
+    viewWindow_->Move(std::min(left + mainSize.x + gap, std::max(0, screen.x - viewSize.x)), top);
     viewWindow_->Show();
     faceList_->SetFocus();
 }

@@ -131,8 +131,12 @@ TEST_F(ShellTest, StartUpBuildsBothWindowsWithMenusAndColumns)
         ASSERT_TRUE(list.GetColumn(i, column));
         EXPECT_EQ(column.GetText(), columns[i].heading);
         EXPECT_EQ(column.GetAlign(), columns[i].format) << columns[i].heading;
-        EXPECT_EQ(column.GetWidth(), columns[i].width) << columns[i].heading;
+        EXPECT_GE(column.GetWidth(), columns[i].width) << columns[i].heading;
     }
+    wxListItem styleColumn;
+    styleColumn.SetMask(wxLIST_MASK_WIDTH);
+    list.GetColumn(5, styleColumn);
+    EXPECT_LT(list.GetTextExtent("Translucent 2-Sided").x, styleColumn.GetWidth()) << "style texts are cut";
     EXPECT_EQ(list.GetItemCount(), 0);
     EXPECT_EQ(countText(main, IDC_POLY_COUNT), "0");
     EXPECT_EQ(countText(main, IDC_VERTEX_COUNT), "0");
