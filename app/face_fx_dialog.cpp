@@ -38,12 +38,6 @@ Control& control(wxDialog& dialog, int id)
 
 } // namespace
 
-CFaceFxDialog::CFaceFxDialog()
-{
-    editState.envMapped = editState.flat = editState.noSmoothing = editState.unlit = 0;
-    editState.materialNumber = 0;
-}
-
 int CFaceFxDialog::DoModal(wxWindow* parent)
 {
     wxDialog dialog;
@@ -53,10 +47,7 @@ int CFaceFxDialog::DoModal(wxWindow* parent)
 
     for (std::size_t i = 0; i < kRadioStyles.size(); ++i) {
         const int style = kRadioStyles[i];
-        dialog.Bind(
-            wxEVT_RADIOBUTTON,
-            [this, style](wxCommandEvent&) { editState.style = style; },
-            kRadioIds[i]);
+        dialog.Bind(wxEVT_RADIOBUTTON, [this, style](wxCommandEvent&) { editState.style = style; }, kRadioIds[i]);
     }
     dialog.Bind(wxEVT_BUTTON, [this, &dialog](wxCommandEvent&) { OnOK(dialog); }, wxID_OK);
 

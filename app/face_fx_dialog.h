@@ -12,11 +12,10 @@ class wxWindow;
 
 class CFaceFxDialog {
 public:
-    CFaceFxDialog();
-
     // wxID_OK or wxID_CANCEL; after wxID_OK editState holds the choice.
     int DoModal(wxWindow* parent);
 
+    // Flags and material start at 0; style comes from the first merge.
     FaceEditState editState;
 
 private:
