@@ -196,6 +196,7 @@ TEST_F(ShellTest, TheSampleModelOpens)
     CMainDialog& main = startEditor();
     openModel(sample);
     ASSERT_TRUE(records.store.modelOpen);
+    EXPECT_EQ(main.GetTitle(), wxString::FromUTF8("Polyvane - " + sample));
     EXPECT_EQ(main.faceList().GetItemCount(), records.store.faceCount());
     EXPECT_EQ(countText(main, IDC_POLY_COUNT), wxString::Format("%u", unsigned{records.store.faceCount()}));
     const long last = main.faceList().GetItemCount() - 1;
