@@ -142,6 +142,7 @@ TEST_F(ShellTest, StartUpBuildsBothWindowsWithMenusAndColumns)
     EXPECT_EQ(countText(main, IDC_VERTEX_COUNT), "0");
     EXPECT_EQ(main.FindWindow(IDC_EDIT_FACES)->GetLabel(), "&Edit");
 
+    EXPECT_TRUE(prompts.messages.empty()) << "start-up is silent, game folder or not";
     ASSERT_NE(main.openDialog(), nullptr);
     EXPECT_EQ(main.openDialog()->GetWildcard(), kOpenFilter);
     EXPECT_EQ(main.openDialog()->GetFilterIndex(), 0);
@@ -202,6 +203,16 @@ TEST_F(ShellTest, TheSampleModelOpens)
     const long last = main.faceList().GetItemCount() - 1;
     EXPECT_EQ(main.faceList().GetItemText(last, 0),
               faceRowTexts(static_cast<int>(last), records.store.triangles[static_cast<std::size_t>(last)])[0]);
+}
+
+TEST_F(ShellTest, TheLargestModelIsListedOnDemand)
+{
+    CMainDialog& main = startEditor();
+    const std::vector<FaceSpec> faces(65535, FaceSpec{0, 1, 2, 0, 0});
+    openModel(writeModelPair(testFolder("largest"), "largest", faces, 3));
+    ASSERT_EQ(main.faceList().GetItemCount(), 65535);
+    EXPECT_EQ(main.faceList().GetItemText(65534, 0), "Face 65534");
+    EXPECT_EQ(countText(main, IDC_POLY_COUNT), "65535");
 }
 
 TEST_F(ShellTest, EditChangesExactlyTheSelectedFaces)
