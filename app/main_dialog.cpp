@@ -258,8 +258,9 @@ void CMainDialog::SelectOnlyFace(int index)
 
 void CMainDialog::SyncHighlightSet()
 {
+    // A sync now makes any scheduled one needless.
+    syncPending_ = false;
     records_.highlights.clear();
-    viewWindow_->DrawScene(false);
     long row = faceList_->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
     for (int step = 0; row != -1 && step < faceList_->GetSelectedItemCount(); ++step) {
         records_.highlights.add(static_cast<std::int32_t>(row));
@@ -279,8 +280,8 @@ void CMainDialog::ScheduleSync()
         return;
     syncPending_ = true;
     CallAfter([this] {
-        syncPending_ = false;
-        SyncHighlightSet();
+        if (syncPending_)
+            SyncHighlightSet();
     });
 }
 
