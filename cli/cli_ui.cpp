@@ -40,9 +40,9 @@ void CliUi::printErrors(std::ostream& err) const
         err << text << '\n';
 }
 
-OpenResult openModel(ModelStore& store, CliUi& ui)
+OpenResult openModel(ModelStore& store, CliUi& ui, DataFileAccess access)
 {
-    openPair(store, ui);
+    openPair(store, ui, access);
     if (ui.exitRequested())
         return OpenResult::Failed;
     return store.isIncomplete() ? OpenResult::Incomplete : OpenResult::Complete;

@@ -4,6 +4,7 @@
 // error boxes are collected and the process end is only recorded.
 
 #include "editor_ui.h"
+#include "model_files.h"
 #include "model_store.h"
 
 #include <optional>
@@ -42,4 +43,5 @@ enum class OpenResult { Complete, Incomplete, Failed };
 // File > Open on the path the UI was made with. Failed: a file of the pair
 // could not be opened. Incomplete: the store holds what was read before the
 // load stopped. The texts the load reported are in ui.errors().
-OpenResult openModel(ModelStore& store, CliUi& ui);
+// Only a command that saves asks for the data file to be writable.
+OpenResult openModel(ModelStore& store, CliUi& ui, DataFileAccess access = DataFileAccess::ReadOnly);

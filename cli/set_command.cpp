@@ -9,7 +9,9 @@ int runSet(const SetOptions& options, std::ostream& out, std::ostream& err)
 {
     ModelStore store;
     CliUi ui(options.model, options.output);
-    const OpenResult opened = openModel(store, ui);
+    // Saving in place needs a writable data file; writing elsewhere does not.
+    const OpenResult opened =
+        openModel(store, ui, options.output ? DataFileAccess::ReadOnly : DataFileAccess::ReadWrite);
     // Refused before editing, so a dry run tells the same as a real one.
     if (opened == OpenResult::Incomplete)
         reportFileError(ui, ErrIncompleteModel);

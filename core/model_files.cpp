@@ -150,7 +150,7 @@ void resetModel(ModelStore& store)
     std::vector<Frame>().swap(store.frames);
 }
 
-void openPair(ModelStore& store, EditorUi& ui)
+void openPair(ModelStore& store, EditorUi& ui, DataFileAccess access)
 {
     const std::optional<std::string> picked = ui.chooseOpenPath();
     if (!picked || !confirmDropModel(store, ui))
@@ -166,7 +166,7 @@ void openPair(ModelStore& store, EditorUi& ui)
     store.animPath = paths.animPath;
 
     // Both are tried, so a pair of which neither opens reports twice.
-    FileStream data(openFile(store.dataPath, "r+b"));
+    FileStream data(openFile(store.dataPath, access == DataFileAccess::ReadWrite ? "r+b" : "rb"));
     if (!data)
         reportFileError(ui, ErrOpenFailed);
     FileStream anim(openFile(store.animPath, "rb"));

@@ -19,8 +19,12 @@ PairPaths derivePairPaths(const std::string& pickedPath);
 
 void reportFileError(EditorUi& ui, int code);
 
+// The editor holds the data file open for writing, so a pair it cannot save
+// over is refused at Open; a tool that only reads a pair need not ask that.
+enum class DataFileAccess { ReadWrite, ReadOnly };
+
 // File > Open, the whole sequence from the dialog to the list refresh.
-void openPair(ModelStore& store, EditorUi& ui);
+void openPair(ModelStore& store, EditorUi& ui, DataFileAccess access = DataFileAccess::ReadWrite);
 // Drops the held model; called by openPair.
 void resetModel(ModelStore& store);
 // Reads both held streams; called by openPair once both are open.

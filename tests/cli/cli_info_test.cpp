@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <functional>
 #include <sstream>
 
@@ -132,3 +133,29 @@ TEST_F(CliTest, InfoOfAPairWithoutPartnerIsAFileError)
     EXPECT_EQ(result.err, "Could not open the file\n");
     EXPECT_EQ(result.out, "");
 }
+
+namespace {
+
+// Reading a pair needs no write access to it; saving it in place does.
+TEST_F(CliTest, ReadsAPairItCannotWriteButDoesNotSaveOverIt)
+{
+    const PairFiles files = writePair(cleanPair(), file("locked"));
+    // Root ignores permission bits; the immutable attribute stops root too.
+    if (std::system(("chattr +i " + quoted(files.data) + " 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "cannot make a file immutable here (chattr +i failed)";
+
+    const CliRun info = run("info " + quoted(files.data));
+    const CliRun faces = run("faces " + quoted(files.anim) + " --format csv");
+    const CliRun elsewhere = run("set " + quoted(files.data) + " --faces all --material 1 --output " +
+                                 quoted(file("copy_d.3d")));
+    const CliRun inPlace = run("set " + quoted(files.data) + " --faces all --material 1");
+    std::system(("chattr -i " + quoted(files.data)).c_str());
+
+    EXPECT_EQ(info.status, 0) << info.err;
+    EXPECT_EQ(faces.status, 0) << faces.err;
+    EXPECT_EQ(elsewhere.status, 0) << elsewhere.err;
+    EXPECT_EQ(inPlace.status, 1);
+    EXPECT_NE(inPlace.err.find("Could not open the file"), std::string::npos) << inPlace.err;
+}
+
+} // namespace

@@ -143,6 +143,14 @@ TEST(LoadPair, ReadOnlyDataFileCannotBeOpened)
     openScripted(store, ui, files.data);
     EXPECT_EQ(ui.calls, (std::vector<std::string>{"chooseOpenPath", "stopPlayback", kOpenFailed, "exitProcess: 1"}));
     EXPECT_FALSE(store.modelOpen);
+
+    // A reader that does not save opens the same pair.
+    ModelStore reader;
+    ScriptedUi readerUi;
+    readerUi.openPaths.push_back(files.data);
+    openPair(reader, readerUi, DataFileAccess::ReadOnly);
+    EXPECT_EQ(readerUi.calls.back(), "refreshFaceList");
+    EXPECT_EQ(reader.triangles.size(), kFaces);
 }
 
 } // namespace
