@@ -1,10 +1,11 @@
 // Core figures on the largest pair the format allows, each beside the plain
-// operation it is measured against. Prints Google Benchmark's table, then the
-// ratios with their targets.
+// operation it is measured against. Prints Google Benchmark's table, then one
+// result row per ratio with its target.
 
 #include "frame_geometry.h"
 #include "large_pair.h"
 #include "model_files.h"
+#include "result_row.h"
 
 #include <benchmark/benchmark.h>
 
@@ -118,20 +119,19 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration)
-                seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+                seconds[run.run_name.function_name] = run.real_accumulated_time / static_cast<double>(run.iterations);
     }
     std::map<std::string, double> seconds;
 };
 
-void printRatio(const RatioReporter& reporter, const char* what, const char* against, double target)
+void printRatio(const RatioReporter& reporter, const char* what, const char* figure, const char* against,
+                const char* comparison, double target, const char* unit, double unitsPerSecond)
 {
-    const auto a = reporter.seconds.find(what);
-    const auto b = reporter.seconds.find(against);
+    const auto a = reporter.seconds.find(figure);
+    const auto b = reporter.seconds.find(comparison);
     if (a == reporter.seconds.end() || b == reporter.seconds.end())
         return;
-    const double ratio = a->second / b->second;
-    std::printf("%-22s %-22s %6.2fx  target <= %.2fx  %s\n", what, against, ratio, target,
-                ratio <= target ? "holds" : "MISSED");
+    printRatioRow(what, a->second * unitsPerSecond, against, b->second * unitsPerSecond, unit, target);
 }
 
 } // namespace
@@ -141,9 +141,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n%-22s %-22s %7s\n", "figure", "compared with", "ratio");
-    printRatio(reporter, "LoadLargestPair", "ReadBothFilesWhole", 1.5);
-    printRatio(reporter, "BuildFrameVertices", "CopyFrameVertexBytes", 3.0);
+    printRatio(reporter, "Load of the largest pair, every frame held", "LoadLargestPair",
+               "both files read whole, one call each", "ReadBothFilesWhole", 1.5, "ms", 1e3);
+    printRatio(reporter, "buildFrameVertices, one frame of the largest pair", "BuildFrameVertices",
+               "memcpy of the same output bytes", "CopyFrameVertexBytes", 3.0, "us", 1e6);
     benchmark::Shutdown();
     return 0;
 }

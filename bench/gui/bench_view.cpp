@@ -1,8 +1,10 @@
-// Times the view's drawing and picking on a real GL context:
+// Times the view's drawing and picking on a real GL context, on grids of
+// 1,000 to 65,535 faces:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/release/bench/gui/polyvane_view_bench
 // Each figure is the median of several runs, in milliseconds.
-#include "gl_headers.h"
+#include "bare_loop.h"
 #include "model_view_dialog.h"
+#include "timing.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -10,9 +12,7 @@
 #include <wx/init.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 namespace {
@@ -61,51 +61,6 @@ FrameVertexBuffer gridModel(int faces)
         buffer.insert(buffer.end(), {x, y, 10.0f, x + s, y, 10.0f, x, y + s, 10.0f});
     }
     return buffer;
-}
-
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-double medianMs(int runs, const std::function<void()>& work)
-{
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    return median(times);
-}
-
-// The same triangles and line loops with nothing of the view around them.
-void bareImmediateLoop(const FrameVertexBuffer& vertices, wxGLCanvas& canvas)
-{
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const std::size_t faces = vertices.size() / kFloatsPerFace;
-    glColor3f(0.1f, 0.1f, 0.8f);
-    glBegin(GL_TRIANGLES);
-    for (std::size_t f = 0; f < faces; ++f)
-        for (std::size_t c = 0; c < 3; ++c) {
-            const float* p = &vertices[f * kFloatsPerFace + 3 * c];
-            glNormal3fv(p);
-            glVertex3fv(p);
-        }
-    glEnd();
-    glColor3f(0.4f, 0.4f, 1.0f);
-    for (std::size_t f = 0; f < faces; ++f) {
-        glBegin(GL_LINE_LOOP);
-        for (std::size_t c = 0; c < 3; ++c) {
-            const float* p = &vertices[f * kFloatsPerFace + 3 * c];
-            glNormal3fv(p);
-            glVertex3fv(p);
-        }
-        glEnd();
-    }
-    glFinish();
-    canvas.SwapBuffers();
 }
 
 void sendMouse(wxGLCanvas& canvas, wxEventType type, int x, int y, bool left)
@@ -158,9 +113,9 @@ void runFigures()
         std::vector<double> all;
         for (int run = 0; run < runs; ++run) {
             highlights = HighlightSet();
-            none.push_back(medianMs(1, [&] { view->DrawScene(false); }));
+            none.push_back(elapsedMs([&] { view->DrawScene(false); }));
             highlights = everyFace;
-            all.push_back(medianMs(1, [&] { view->DrawScene(false); }));
+            all.push_back(elapsedMs([&] { view->DrawScene(false); }));
         }
         highlights.clear();
 

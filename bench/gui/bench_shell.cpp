@@ -1,0 +1,315 @@
+// Times the real main window and its view on a large pair, and measures the
+// editor's peak memory:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" polyvane_shell_bench --empty
+//       prints "EMPTY_PEAK_KB n": the peak of an editor that opened nothing
+//   xvfb-run -a -s "-screen 0 1280x1024x24" polyvane_shell_bench MODEL_d.3d EMPTY_PEAK_KB
+//       opens the pair through the Open command and prints one result row
+//       per figure (bench/result_row.h)
+// Each time is the median of several runs.
+#include "bare_loop.h"
+#include "editor_records.h"
+#include "face_attributes.h"
+#include "face_list_ctrl.h"
+#include "main_dialog.h"
+#include "model_view_dialog.h"
+#include "peak_memory.h"
+#include "result_row.h"
+#include "shell_prompts.h"
+#include "shell_resources.h"
+#include "timing.h"
+
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/glcanvas.h>
+#include <wx/init.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr int kRuns = 21;
+
+// The Open dialog answers with the one path; a message box is echoed and cancelled.
+class BenchPrompts : public ShellPrompts {
+public:
+    std::optional<wxString> nextFile;
+
+    std::optional<wxString> chooseFile(wxFileDialog&) override
+    {
+        std::optional<wxString> chosen = nextFile;
+        nextFile.reset();
+        return chosen;
+    }
+    int showMessage(wxWindow*, const wxString& text, const wxString&, long) override
+    {
+        std::fprintf(stderr, "message: %s\n", text.utf8_str().data());
+        return wxCANCEL;
+    }
+    void openWebPage(const wxString&) override {}
+};
+
+// Ends every modal dialog with OK as soon as it is shown, so the Edit
+// command's own flow runs without a user.
+class PressOkAtOnce : public wxEventFilter {
+public:
+    PressOkAtOnce() { wxEvtHandler::AddFilter(this); }
+    ~PressOkAtOnce() override { wxEvtHandler::RemoveFilter(this); }
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_INIT_DIALOG)
+            if (auto* dialog = dynamic_cast<wxDialog*>(event.GetEventObject()))
+                dialog->CallAfter([dialog] {
+                    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+                    ok.SetEventObject(dialog);
+                    dialog->GetEventHandler()->ProcessEvent(ok);
+                });
+        return Event_Skip;
+    }
+};
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        wxYield();
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+    }
+}
+
+void waitUntilShown(CModelViewDialog& view)
+{
+    for (int i = 0; i < 100 && !view.Canvas()->IsShownOnScreen(); ++i) {
+        settle();
+        wxMilliSleep(10);
+    }
+    settle();
+}
+
+// As a user's Ctrl+click over the list would leave it: every row selected
+// and the highlights synced.
+void selectEveryRow(CMainDialog& main)
+{
+    main.faceList().SetItemState(-1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    main.SyncHighlightSet();
+    settle();
+}
+
+std::string kb(double value)
+{
+    return formatted("%.0f KiB", value);
+}
+
+class ShellFigures {
+public:
+    ShellFigures(EditorRecords& records, CMainDialog& main) : records_(records), main_(main) {}
+
+    void refreshFaceList()
+    {
+        const double ms = medianMs(kRuns, [&] {
+            main_.RefreshFaceList();
+            main_.faceList().Update();
+        });
+        printAbsolute("RefreshFaceList, " + faces() + " faces, rows painted", ms, 20.0);
+    }
+
+    // The same with Solid and Wireframe off: the list's own part, without
+    // the software renderer's work on the faces.
+    void refreshFaceListFacesHidden()
+    {
+        CModelViewDialog& view = main_.viewWindow();
+        view.OnDisplaySolid();
+        view.OnDisplayWireframe();
+        const double ms = medianMs(kRuns, [&] {
+            main_.RefreshFaceList();
+            main_.faceList().Update();
+        });
+        view.OnDisplaySolid();
+        view.OnDisplayWireframe();
+        printRow({"RefreshFaceList, " + faces() + " faces, view with Solid and Wireframe off",
+                  formatted("%.2f ms", ms), "-", "-", "-", "-", "reported"});
+    }
+
+    // Walk, merge, apply and refresh, through the functions OnEditFaces
+    // calls, with every row selected; the selection's sync runs outside.
+    void editFlowSteps()
+    {
+        std::vector<double> times;
+        for (int run = 0; run < kRuns; ++run) {
+            selectEveryRow(main_);
+            times.push_back(elapsedMs([&] {
+                std::vector<int> selected = main_.selectedFaces();
+                const FaceEditState state = mergeFaceAttributes(records_.store.triangles, selected);
+                records_.store.modified = true;
+                selected = main_.selectedFaces();
+                applyFaceAttributes(state, records_.store.triangles, selected);
+                main_.RefreshFaceList();
+                main_.faceList().Update();
+            }));
+        }
+        printAbsolute("Edit flow, " + faces() + " faces selected: walk, merge, apply, refresh", median(times), 100.0);
+    }
+
+    // The Edit command itself, its F/X dialog ended with OK at once: the
+    // steps above plus making and showing the dialog.
+    void editCommand()
+    {
+        PressOkAtOnce pressOk;
+        std::vector<double> times;
+        for (int run = 0; run < kRuns; ++run) {
+            selectEveryRow(main_);
+            times.push_back(elapsedMs([&] {
+                main_.OnEditFaces();
+                main_.faceList().Update();
+            }));
+        }
+        printRow({"OnEditFaces, " + faces() + " faces, F/X dialog ended with OK at once",
+                  formatted("%.2f ms", median(times)), "-", "-", "-", "-", "reported"});
+    }
+
+    // Alternating runs, so drift in the shared machine hits both figures alike.
+    void drawScene()
+    {
+        HighlightSet everyFace;
+        for (std::size_t face = 0; face < records_.store.triangles.size(); ++face)
+            everyFace.add(static_cast<std::int32_t>(face));
+        CModelViewDialog& view = main_.viewWindow();
+        std::vector<double> none;
+        std::vector<double> all;
+        std::vector<double> bare;
+        const std::function<void()> figures[] = {
+            [&] {
+                records_.highlights = everyFace;
+                all.push_back(elapsedMs([&] { view.DrawScene(false); }));
+            },
+            [&] {
+                records_.highlights.clear();
+                none.push_back(elapsedMs([&] { view.DrawScene(false); }));
+            },
+            [&] { bare.push_back(elapsedMs([&] { bareImmediateLoop(records_.frameVertices, *view.Canvas()); })); },
+        };
+        // Each figure takes each place in the order equally often.
+        for (int run = 0; run < kRuns; ++run)
+            for (int i = 0; i < 3; ++i)
+                figures[(run + i) % 3]();
+        records_.highlights.clear();
+        view.DrawScene(false);
+        printRatioRow("DrawScene, " + faces() + " faces, every face selected", median(all), "DrawScene, none selected",
+                      median(none), "ms", 1.15);
+        printRatioRow("DrawScene, " + faces() + " faces", median(none), "bare immediate-mode loop, same triangles",
+                      median(bare), "ms", 1.2);
+    }
+
+    // What the renderer's line smoothing costs: the default state against
+    // Antialiased Lines off, alternating.
+    void drawSceneWithoutSmoothing()
+    {
+        CModelViewDialog& view = main_.viewWindow();
+        std::vector<double> smooth;
+        std::vector<double> plain;
+        for (int run = 0; run < kRuns; ++run) {
+            smooth.push_back(elapsedMs([&] { view.DrawScene(false); }));
+            view.OnDisplayAntialias();
+            plain.push_back(elapsedMs([&] { view.DrawScene(false); }));
+            view.OnDisplayAntialias();
+        }
+        printRow({"DrawScene, " + faces() + " faces, antialiased lines", formatted("%.2f ms", median(smooth)),
+                  "Antialiased Lines off", formatted("%.2f ms", median(plain)),
+                  formatted("%.2fx", median(smooth) / median(plain)), "-", "reported"});
+    }
+
+    void peakMemory(long peakKb, long emptyPeakKb)
+    {
+        const ModelStore& store = records_.store;
+        const double fileKb =
+            static_cast<double>(std::filesystem::file_size(store.dataPath) + std::filesystem::file_size(store.animPath)) /
+            1024.0;
+        const double bufferKb = static_cast<double>(records_.frameVertices.size() * sizeof(float)) / 1024.0;
+        const double expectedKb = fileKb + bufferKb + static_cast<double>(emptyPeakKb);
+        const double ratio = static_cast<double>(peakKb) / expectedKb;
+        printRow({"Peak memory after opening the pair", kb(static_cast<double>(peakKb)),
+                  "files + FrameVertexBuffer + empty editor's peak",
+                  kb(fileKb) + " + " + kb(bufferKb) + " + " + kb(static_cast<double>(emptyPeakKb)),
+                  formatted("%.2fx", ratio), "<= 1.30x", verdictOf(ratio <= 1.3)});
+    }
+
+private:
+    std::string faces() const { return std::to_string(records_.store.triangles.size()); }
+
+    static void printAbsolute(const std::string& what, double ms, double targetMs)
+    {
+        printRow({what, formatted("%.2f ms", ms), "-", "-", "-", formatted("<= %.0f ms median", targetMs),
+                  verdictOf(ms <= targetMs)});
+    }
+
+    EditorRecords& records_;
+    CMainDialog& main_;
+};
+
+int run(const char* modelPath, long emptyPeakKb)
+{
+    EditorRecords records;
+    BenchPrompts prompts;
+    wxWeakRef<CMainDialog> main = new CMainDialog(records, prompts);
+    main->Show();
+    waitUntilShown(main->viewWindow());
+
+    if (!modelPath) {
+        std::printf("EMPTY_PEAK_KB %ld\n", peakResidentKb());
+    } else {
+        prompts.nextFile = wxString::FromUTF8(modelPath);
+        main->OnFileOpen();
+        settle();
+        if (!records.store.modelOpen) {
+            std::fprintf(stderr, "could not open %s\n", modelPath);
+            return 1;
+        }
+        const long peakKb = peakResidentKb();
+        ShellFigures figures(records, *main);
+        figures.peakMemory(peakKb, emptyPeakKb);
+        figures.refreshFaceList();
+        figures.refreshFaceListFacesHidden();
+        figures.editFlowSteps();
+        figures.editCommand();
+        figures.drawScene();
+        figures.drawSceneWithoutSmoothing();
+    }
+
+    records.store.modified = false;
+    main->OnClose();
+    settle();
+    return 0;
+}
+
+class BenchApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(BenchApp);
+
+int main(int argc, char** argv)
+{
+    const bool empty = argc == 2 && std::string(argv[1]) == "--empty";
+    if (!empty && argc != 3) {
+        std::fprintf(stderr, "usage: polyvane_shell_bench --empty | polyvane_shell_bench MODEL EMPTY_PEAK_KB\n");
+        return 2;
+    }
+    const char* model = empty ? nullptr : argv[1];
+    const long emptyPeakKb = empty ? 0 : std::strtol(argv[2], nullptr, 10);
+    int wxArgc = 1;
+    if (!wxEntryStart(wxArgc, argv) || !wxTheApp->CallOnInit())
+        return 2;
+    initEditorResources();
+    const int status = run(model, emptyPeakKb);
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return status;
+}
