@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds Polyvane and runs every test: the windowless core on its own (no
-# wxWidgets), then the whole project with its GUI tests under Xvfb.
+# wxWidgets), the whole project with its GUI tests under Xvfb, and the whole
+# suite again built with the address and undefined-behaviour sanitizers.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -15,3 +16,9 @@ ctest --preset core -j "$jobs"
 cmake --preset dev
 cmake --build --preset dev -j "$jobs"
 ctest --preset dev
+
+# The test preset sets the sanitizers' options and the leak suppressions for
+# the system libraries (tests/lsan.supp).
+cmake --preset asan
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"
