@@ -180,6 +180,30 @@ TEST(WriteDataFile, FullDiskKeepsTheOldFileAndLeavesNoTemporary)
     EXPECT_EQ(namesIn(fs::path(target).parent_path()), std::set<std::string>{"old_d.3d"});
 }
 
+TEST(WriteDataFile, SaveOfTheOpenPairOnAFullDiskKeepsItWhole)
+{
+    // The open file fits the tmpfs once, not twice: the new copy runs out part-way.
+    TempDir outside;
+    ScratchMount mount(outside.path() / "full", "size=48k");
+    if (!mount.mounted())
+        GTEST_SKIP() << "needs a small tmpfs: " << mount.mountError();
+    const PairBytes pair = makePair(2000, 3, 1);
+    const PairFiles files = writePair(mount.file(""), "open", pair);
+    ModelStore store;
+    ScriptedUi ui;
+    openScripted(store, ui, files.data);
+    ASSERT_TRUE(store.modelOpen);
+    ui.calls.clear();
+
+    applyFaceAttributes({3, 0, 0, 0, 0, 9}, store.triangles, {0});
+    store.modified = true;
+    saveModel(store, ui);
+    EXPECT_EQ(ui.calls, std::vector<std::string>{kWriteFailed});
+    EXPECT_TRUE(store.modified);
+    EXPECT_EQ(readBytes(files.data), pair.data);
+    EXPECT_EQ(namesIn(mount.file("")), (std::set<std::string>{"open_d.3d", "open_a.3d"}));
+}
+
 TEST(WriteDataFile, WriteIntoAFullDeviceIsReported)
 {
     if (!fs::exists("/dev/full"))
