@@ -156,6 +156,43 @@ TEST_F(DrawingTest, WireframeColoursPlainAndHighlighted)
     EXPECT_TRUE(colourAt(Vec3f{0, -40, 20}, kWireRed));
 }
 
+// Three faces in a row; each keeps its own colour whatever its neighbours are,
+// in both passes.
+TEST_F(DrawingTest, EachFaceOfARowHasItsOwnColour)
+{
+    viewState.boundingBoxOn = 0;
+    const std::vector<Triangle> row = {
+        Triangle{Vec3f{-75, -20, 20}, Vec3f{-35, -20, 20}, Vec3f{-55, 20, 20}},
+        Triangle{Vec3f{-20, -20, 20}, Vec3f{20, -20, 20}, Vec3f{0, 20, 20}},
+        Triangle{Vec3f{35, -20, 20}, Vec3f{75, -20, 20}, Vec3f{55, 20, 20}},
+    };
+    const std::vector<std::set<int>> selections = {{1}, {0, 2}, {2}, {}};
+    for (const std::set<int>& selected : selections) {
+        for (int pass = 0; pass < 2; ++pass) {
+            viewState.solidOn = pass == 0;
+            viewState.wireframeOn = pass == 1;
+            showModel({row});
+            selectInList(selected);
+            view->DrawScene(false);
+            for (int face = 0; face < 3; ++face) {
+                const bool red = selected.count(face) != 0;
+                const float x = -55.0f + 55.0f * static_cast<float>(face);
+                SCOPED_TRACE(testing::Message() << "face " << face << (pass == 0 ? " solid" : " wireframe"));
+                if (pass == 1) {
+                    EXPECT_TRUE(colourAt(Vec3f{x, -20, 20}, red ? kWireRed : kWire));
+                    continue;
+                }
+                const auto at = project(Vec3f{x, -5, 20});
+                const Rgb colour = pixelAt(static_cast<int>(at[0]), static_cast<int>(at[1]));
+                if (red)
+                    EXPECT_GT(colour[0], 2 * colour[2]);
+                else
+                    EXPECT_GT(colour[2], 2 * colour[0]);
+            }
+        }
+    }
+}
+
 TEST_F(DrawingTest, WireframeBehindASolidFaceShowsThrough)
 {
     viewState.boundingBoxOn = 0;
