@@ -5,6 +5,9 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" polyvane_shell_bench MODEL_d.3d EMPTY_PEAK_KB
 //       opens the pair through the Open command and prints one result row
 //       per figure (bench/result_row.h)
+//   ... polyvane_shell_bench MODEL_d.3d EMPTY_PEAK_KB --faces-hidden
+//       only the peak memory, opened with Solid and Wireframe off: the
+//       editor's part of it without the renderer's work on the faces
 // Each time is the median of several runs.
 #include "bare_loop.h"
 #include "editor_records.h"
@@ -223,7 +226,8 @@ public:
                   formatted("%.2fx", median(smooth) / median(plain)), "-", "reported"});
     }
 
-    void peakMemory(long peakKb, long emptyPeakKb)
+    // With hasTarget false the row only reports its ratio.
+    void peakMemory(const std::string& what, long peakKb, long emptyPeakKb, bool hasTarget)
     {
         const ModelStore& store = records_.store;
         const double fileKb =
@@ -232,10 +236,11 @@ public:
         const double bufferKb = static_cast<double>(records_.frameVertices.size() * sizeof(float)) / 1024.0;
         const double expectedKb = fileKb + bufferKb + static_cast<double>(emptyPeakKb);
         const double ratio = static_cast<double>(peakKb) / expectedKb;
-        printRow({"Peak memory after opening the pair", kb(static_cast<double>(peakKb)),
+        printRow({what, kb(static_cast<double>(peakKb)),
                   "files + FrameVertexBuffer + empty editor's peak",
                   kb(fileKb) + " + " + kb(bufferKb) + " + " + kb(static_cast<double>(emptyPeakKb)),
-                  formatted("%.2fx", ratio), "<= 1.30x", verdictOf(ratio <= 1.3)});
+                  formatted("%.2fx", ratio), hasTarget ? "<= 1.30x" : "-",
+                  hasTarget ? verdictOf(ratio <= 1.3) : "reported"});
     }
 
 private:
@@ -251,7 +256,7 @@ private:
     CMainDialog& main_;
 };
 
-int run(const char* modelPath, long emptyPeakKb)
+int run(const char* modelPath, long emptyPeakKb, bool facesHidden)
 {
     EditorRecords records;
     BenchPrompts prompts;
@@ -262,6 +267,10 @@ int run(const char* modelPath, long emptyPeakKb)
     if (!modelPath) {
         std::printf("EMPTY_PEAK_KB %ld\n", peakResidentKb());
     } else {
+        if (facesHidden) {
+            main->viewWindow().OnDisplaySolid();
+            main->viewWindow().OnDisplayWireframe();
+        }
         prompts.nextFile = wxString::FromUTF8(modelPath);
         main->OnFileOpen();
         settle();
@@ -271,13 +280,18 @@ int run(const char* modelPath, long emptyPeakKb)
         }
         const long peakKb = peakResidentKb();
         ShellFigures figures(records, *main);
-        figures.peakMemory(peakKb, emptyPeakKb);
-        figures.refreshFaceList();
-        figures.refreshFaceListFacesHidden();
-        figures.editFlowSteps();
-        figures.editCommand();
-        figures.drawScene();
-        figures.drawSceneWithoutSmoothing();
+        if (facesHidden) {
+            figures.peakMemory("Peak memory after opening the pair, Solid and Wireframe off", peakKb, emptyPeakKb,
+                               false);
+        } else {
+            figures.peakMemory("Peak memory after opening the pair", peakKb, emptyPeakKb, true);
+            figures.refreshFaceList();
+            figures.refreshFaceListFacesHidden();
+            figures.editFlowSteps();
+            figures.editCommand();
+            figures.drawScene();
+            figures.drawSceneWithoutSmoothing();
+        }
     }
 
     records.store.modified = false;
@@ -298,8 +312,10 @@ wxIMPLEMENT_APP_NO_MAIN(BenchApp);
 int main(int argc, char** argv)
 {
     const bool empty = argc == 2 && std::string(argv[1]) == "--empty";
-    if (!empty && argc != 3) {
-        std::fprintf(stderr, "usage: polyvane_shell_bench --empty | polyvane_shell_bench MODEL EMPTY_PEAK_KB\n");
+    const bool facesHidden = argc == 4 && std::string(argv[3]) == "--faces-hidden";
+    if (!empty && argc != 3 && !facesHidden) {
+        std::fprintf(stderr, "usage: polyvane_shell_bench --empty | polyvane_shell_bench MODEL EMPTY_PEAK_KB "
+                             "[--faces-hidden]\n");
         return 2;
     }
     const char* model = empty ? nullptr : argv[1];
@@ -308,7 +324,7 @@ int main(int argc, char** argv)
     if (!wxEntryStart(wxArgc, argv) || !wxTheApp->CallOnInit())
         return 2;
     initEditorResources();
-    const int status = run(model, emptyPeakKb);
+    const int status = run(model, emptyPeakKb, facesHidden);
     wxTheApp->OnExit();
     wxEntryCleanup();
     return status;

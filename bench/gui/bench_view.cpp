@@ -4,6 +4,7 @@
 // Each figure is the median of several runs, in milliseconds.
 #include "bare_loop.h"
 #include "model_view_dialog.h"
+#include "result_row.h"
 #include "timing.h"
 
 #include <wx/app.h>
@@ -13,12 +14,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
+constexpr int kLargestFaces = 65535;
 
 // The face list as a flag per row, synced the way the main window does it.
 struct BenchOwner : ViewOwner {
@@ -97,7 +100,7 @@ void runFigures()
 
     std::printf("%-8s %12s %12s %14s %12s %12s %10s\n", "faces", "bare loop", "DrawScene", "DrawScene all", "click pick",
                 "band pick", "all/none");
-    for (int faces : {1000, 10000, 65535}) {
+    for (int faces : {1000, 10000, kLargestFaces}) {
         vertices = gridModel(faces);
         owner.selected.assign(static_cast<std::size_t>(faces), 0);
         const int runs = faces > 20000 ? 9 : 25;
@@ -134,6 +137,12 @@ void runFigures()
         std::printf("%-8d %12.2f %12.2f %14.2f %12.2f %12.2f %10.2f\n", faces, bare, noneMs, allMs, click, band,
                     allMs / noneMs);
         std::fflush(stdout);
+        if (faces == kLargestFaces) {
+            const std::string grid = "grid of " + std::to_string(faces) + " faces";
+            printRow({"Click pick and its sync, " + grid, formatted("%.2f ms", click), "-", "-", "-", "-", "reported"});
+            printRow({"Band pick over the view and its sync, " + grid, formatted("%.2f ms", band), "-", "-", "-", "-",
+                      "reported"});
+        }
     }
     view->ReleaseGlContext();
     mainWindow->Destroy();

@@ -1,0 +1,113 @@
+#!/bin/sh
+# Builds the release preset, runs every benchmark and prints one table: each
+# figure, what it is compared with, the ratio, and whether its target holds.
+# Core figures come from Google Benchmark, window figures from the real
+# windows under Xvfb, and the command-line figure from polyvane-cli beside
+# assimp. Each harness's own output is kept in build/release/bench-results/.
+set -eu
+cd "$(dirname "$0")/.."
+
+tools/install-deps.sh
+# assimp is the yardstick of the command-line figure only, not a dependency
+# of the build.
+if ! command -v assimp >/dev/null 2>&1; then
+    if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
+    $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends assimp-utils
+fi
+
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$jobs" >/dev/null
+
+build=build/release
+out=$build/bench-results
+data=$build/bench-data
+mkdir -p "$out" "$data"
+rm -f "$out"/*.txt
+
+# The models are generated here at every run, never committed.
+$build/tools/make_large_pair "$data" largest
+# assimp's Unreal importer takes the frame size for a signed 16-bit number
+# and refuses frames of 8,192 vertices or more, the largest pair among them:
+# it is compared on the largest pair it reads.
+$build/tools/make_large_pair "$data" assimp_readable 65535 8191 200
+
+on_xvfb() {
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+}
+
+echo "core figures ..." >&2
+$build/bench/core/polyvane_core_bench >"$out/core.txt" 2>&1
+echo "main window on the largest pair ..." >&2
+on_xvfb $build/bench/gui/polyvane_shell_bench --empty >"$out/empty.txt" 2>&1
+empty_kb=$(sed -n 's/^EMPTY_PEAK_KB //p' "$out/empty.txt")
+on_xvfb $build/bench/gui/polyvane_shell_bench "$data/largest_d.3d" "${empty_kb:-0}" >"$out/shell.txt" 2>&1
+on_xvfb $build/bench/gui/polyvane_shell_bench "$data/largest_d.3d" "${empty_kb:-0}" --faces-hidden \
+    >"$out/shell_faces_hidden.txt" 2>&1
+echo "view on grids ..." >&2
+on_xvfb $build/bench/gui/polyvane_view_bench >"$out/view.txt" 2>&1
+
+# Median wall time in ms of two commands run alternately, 11 times each:
+# prints "a b".
+alternate_ms() {
+    : >"$out/a.times"
+    : >"$out/b.times"
+    i=0
+    while [ $i -lt 11 ]; do
+        for side in a b; do
+            if [ $side = a ]; then command=$1; else command=$2; fi
+            start=$(date +%s%N)
+            eval "$command" >/dev/null 2>&1 || true
+            end=$(date +%s%N)
+            echo $((end - start)) >>"$out/$side.times"
+        done
+        i=$((i + 1))
+    done
+    for side in a b; do
+        sort -n "$out/$side.times" | sed -n 6p | awk '{ printf "%.2f ", $1 / 1e6 }'
+    done
+    rm -f "$out/a.times" "$out/b.times"
+}
+
+echo "command line beside assimp ..." >&2
+cli=$build/cli/polyvane-cli
+{
+    set -- $(alternate_ms "$cli info $data/largest_d.3d" "$cli info $data/assimp_readable_d.3d")
+    printf 'ROW\tpolyvane-cli info, largest pair (16383 vertices, 200 frames)\t%s ms\t-\t-\t-\t-\treported\n' "$1"
+    if assimp info "$data/assimp_readable_d.3d" >"$out/assimp.txt" 2>&1; then
+        set -- $(alternate_ms "$cli info $data/assimp_readable_d.3d" "assimp info $data/assimp_readable_d.3d")
+        ratio=$(awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2fx", a / b }')
+        printf 'ROW\tpolyvane-cli info, 65535 faces, 8191 vertices, 200 frames\t%s ms\tassimp info, same pair (one frame)\t%s ms\t%s\treport the ratio\treported\n' \
+            "$1" "$2" "$ratio"
+    else
+        printf 'ROW\tassimp info, 65535 faces, 8191 vertices\tfailed\t-\t-\t-\treport the ratio\treported\n'
+    fi
+} >"$out/cli.txt"
+
+cat "$out/core.txt" "$out/shell.txt" "$out/shell_faces_hidden.txt" "$out/view.txt" "$out/cli.txt" |
+    sed 's/\x1b\[[0-9;]*m//g' | grep '^ROW' | awk -F '\t' '
+    BEGIN {
+        heading[2] = "What"; heading[3] = "Figure"; heading[4] = "Compared with"; heading[5] = "Comparison"
+        heading[6] = "Ratio"; heading[7] = "Target"; heading[8] = "Result"
+        for (c = 2; c <= 8; c++) width[c] = length(heading[c])
+    }
+    {
+        rows++
+        for (c = 2; c <= 8; c++) {
+            cell[rows, c] = $c
+            if (length($c) > width[c]) width[c] = length($c)
+        }
+        if ($8 == "MISSED") missed++
+    }
+    function line(values,    c, text) {
+        text = "|"
+        for (c = 2; c <= 8; c++) text = text sprintf(" %-" width[c] "s |", values[c])
+        print text
+    }
+    END {
+        line(heading)
+        for (c = 2; c <= 8; c++) { rule[c] = ""; for (i = 0; i < width[c]; i++) rule[c] = rule[c] "-" }
+        line(rule)
+        for (r = 1; r <= rows; r++) { for (c = 2; c <= 8; c++) values[c] = cell[r, c]; line(values) }
+        printf "\n%d targets missed; details in '"$out"'/\n", missed
+    }'
