@@ -34,11 +34,13 @@ inline void printRow(const ResultRow& row)
     std::fflush(stdout);
 }
 
-// A figure against its comparison, both in the same unit, with a ratio target.
+// A figure against its comparison, both in the same unit, with a ratio
+// target; the ratio is figure / comparison unless given.
 inline void printRatioRow(const std::string& what, double figure, const std::string& against, double comparison,
-                          const char* unit, double target)
+                          const char* unit, double target, double ratio = 0.0)
 {
-    const double ratio = figure / comparison;
+    if (ratio == 0.0)
+        ratio = figure / comparison;
     printRow({what, formatted("%.2f ", figure) + unit, against, formatted("%.2f ", comparison) + unit,
               formatted("%.2fx", ratio), formatted("<= %.2fx", target), verdictOf(ratio <= target)});
 }

@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -111,7 +112,8 @@ void CopyFrameVertexBytes(benchmark::State& state)
 }
 BENCHMARK(CopyFrameVertexBytes)->Unit(benchmark::kMicrosecond);
 
-// Keeps each run's real time beside Google Benchmark's own console table.
+// Keeps every repetition's real time per benchmark beside Google Benchmark's
+// own console table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -119,10 +121,17 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration)
-                seconds[run.run_name.function_name] = run.real_accumulated_time / static_cast<double>(run.iterations);
+                seconds[run.run_name.function_name].push_back(run.real_accumulated_time /
+                                                              static_cast<double>(run.iterations));
     }
-    std::map<std::string, double> seconds;
+    std::map<std::string, std::vector<double>> seconds;
 };
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 void printRatio(const RatioReporter& reporter, const char* what, const char* figure, const char* against,
                 const char* comparison, double target, const char* unit, double unitsPerSecond)
@@ -131,14 +140,22 @@ void printRatio(const RatioReporter& reporter, const char* what, const char* fig
     const auto b = reporter.seconds.find(comparison);
     if (a == reporter.seconds.end() || b == reporter.seconds.end())
         return;
-    printRatioRow(what, a->second * unitsPerSecond, against, b->second * unitsPerSecond, unit, target);
+    printRatioRow(what, median(a->second) * unitsPerSecond, against, median(b->second) * unitsPerSecond, unit, target);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    // Repetitions in random order, so each figure and its comparison run side
+    // by side through the same spells of a shared machine; flags given on the
+    // command line come after these and win.
+    std::vector<char*> args(argv, argv + argc);
+    char repetitions[] = "--benchmark_repetitions=9";
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, {repetitions, interleaving});
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printRatio(reporter, "Load of the largest pair, every frame held", "LoadLargestPair",

@@ -175,7 +175,7 @@ public:
                   formatted("%.2f ms", median(times)), "-", "-", "-", "-", "reported"});
     }
 
-    // Alternating runs, so drift in the shared machine hits both figures alike.
+    // Side by side in rounds; each ratio is the median of the rounds' ratios.
     void drawScene()
     {
         HighlightSet everyFace;
@@ -203,9 +203,9 @@ public:
         records_.highlights.clear();
         view.DrawScene(false);
         printRatioRow("DrawScene, " + faces() + " faces, every face selected", median(all), "DrawScene, none selected",
-                      median(none), "ms", 1.15);
+                      median(none), "ms", 1.15, medianRatio(all, none));
         printRatioRow("DrawScene, " + faces() + " faces", median(none), "bare immediate-mode loop, same triangles",
-                      median(bare), "ms", 1.2);
+                      median(bare), "ms", 1.2, medianRatio(none, bare));
     }
 
     // What the renderer's line smoothing costs: the default state against
@@ -223,7 +223,7 @@ public:
         }
         printRow({"DrawScene, " + faces() + " faces, antialiased lines", formatted("%.2f ms", median(smooth)),
                   "Antialiased Lines off", formatted("%.2f ms", median(plain)),
-                  formatted("%.2fx", median(smooth) / median(plain)), "-", "reported"});
+                  formatted("%.2fx", medianRatio(smooth, plain)), "-", "reported"});
     }
 
     // With hasTarget false the row only reports its ratio.

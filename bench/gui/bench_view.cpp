@@ -40,7 +40,6 @@ struct BenchOwner : ViewOwner {
     void SyncHighlightSet() override
     {
         highlights->clear();
-        view->DrawScene(false);
         for (std::size_t row = 0; row < selected.size(); ++row)
             if (selected[row])
                 highlights->add(static_cast<std::int32_t>(row));
@@ -122,7 +121,7 @@ void runFigures()
         }
         highlights.clear();
 
-        // Picks include the main window's sync: two redraws.
+        // Picks include the main window's sync and its redraw.
         const double click = medianMs(runs, [&] {
             sendMouse(canvas, wxEVT_LEFT_DOWN, kWidth / 2, kHeight / 2, true);
             sendMouse(canvas, wxEVT_LEFT_UP, kWidth / 2, kHeight / 2, false);

@@ -23,3 +23,11 @@ double medianMs(int runs, const std::function<void()>& work)
         times.push_back(elapsedMs(work));
     return median(times);
 }
+
+double medianRatio(const std::vector<double>& a, const std::vector<double>& b)
+{
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        ratios.push_back(a[i] / b[i]);
+    return median(ratios);
+}

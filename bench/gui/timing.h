@@ -7,3 +7,6 @@
 double median(std::vector<double> times);
 double elapsedMs(const std::function<void()>& work);
 double medianMs(int runs, const std::function<void()>& work);
+// The median of a[i] / b[i], figures taken side by side in round i: a slow
+// spell of the shared machine then weighs on both sides of each ratio.
+double medianRatio(const std::vector<double>& a, const std::vector<double>& b);
