@@ -36,16 +36,27 @@ on_xvfb() {
     xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
 }
 
+# Runs one harness into its log; a failure is told and the rest still run.
+failures=0
+harness() {
+    log=$out/$1.txt
+    shift
+    if ! "$@" >"$log" 2>&1; then
+        echo "failed: $* (see $log)" >&2
+        failures=$((failures + 1))
+    fi
+}
+
 echo "core figures ..." >&2
-$build/bench/core/polyvane_core_bench >"$out/core.txt" 2>&1
+harness core $build/bench/core/polyvane_core_bench
 echo "main window on the largest pair ..." >&2
-on_xvfb $build/bench/gui/polyvane_shell_bench --empty >"$out/empty.txt" 2>&1
+harness empty on_xvfb $build/bench/gui/polyvane_shell_bench --empty
 empty_kb=$(sed -n 's/^EMPTY_PEAK_KB //p' "$out/empty.txt")
-on_xvfb $build/bench/gui/polyvane_shell_bench "$data/largest_d.3d" "${empty_kb:-0}" >"$out/shell.txt" 2>&1
-on_xvfb $build/bench/gui/polyvane_shell_bench "$data/largest_d.3d" "${empty_kb:-0}" --faces-hidden \
-    >"$out/shell_faces_hidden.txt" 2>&1
+harness shell on_xvfb $build/bench/gui/polyvane_shell_bench "$data/largest_d.3d" "${empty_kb:-0}"
+harness shell_faces_hidden on_xvfb $build/bench/gui/polyvane_shell_bench "$data/largest_d.3d" "${empty_kb:-0}" \
+    --faces-hidden
 echo "view on grids ..." >&2
-on_xvfb $build/bench/gui/polyvane_view_bench >"$out/view.txt" 2>&1
+harness view on_xvfb $build/bench/gui/polyvane_view_bench
 
 # Median wall time in ms of two commands run alternately, 11 times each:
 # prints "a b".
@@ -63,22 +74,25 @@ alternate_ms() {
         done
         i=$((i + 1))
     done
-    for side in a b; do
-        sort -n "$out/$side.times" | sed -n 6p | awk '{ printf "%.2f ", $1 / 1e6 }'
-    done
+    a=$(sort -n "$out/a.times" | sed -n 6p | awk '{ printf "%.2f", $1 / 1e6 }')
+    b=$(sort -n "$out/b.times" | sed -n 6p | awk '{ printf "%.2f", $1 / 1e6 }')
     rm -f "$out/a.times" "$out/b.times"
+    echo "$a $b"
 }
 
 echo "command line beside assimp ..." >&2
 cli=$build/cli/polyvane-cli
 {
-    set -- $(alternate_ms "$cli info $data/largest_d.3d" "$cli info $data/assimp_readable_d.3d")
-    printf 'ROW\tpolyvane-cli info, largest pair (16383 vertices, 200 frames)\t%s ms\t-\t-\t-\t-\treported\n' "$1"
+    times=$(alternate_ms "$cli info $data/largest_d.3d" "$cli info $data/assimp_readable_d.3d")
+    printf 'ROW\tpolyvane-cli info, largest pair (16383 vertices, 200 frames)\t%s ms\t-\t-\t-\t-\treported\n' \
+        "${times% *}"
     if assimp info "$data/assimp_readable_d.3d" >"$out/assimp.txt" 2>&1; then
-        set -- $(alternate_ms "$cli info $data/assimp_readable_d.3d" "assimp info $data/assimp_readable_d.3d")
-        ratio=$(awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2fx", a / b }')
+        times=$(alternate_ms "$cli info $data/assimp_readable_d.3d" "assimp info $data/assimp_readable_d.3d")
+        ours=${times% *}
+        theirs=${times#* }
+        ratio=$(awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "%.2fx", a / b }')
         printf 'ROW\tpolyvane-cli info, 65535 faces, 8191 vertices, 200 frames\t%s ms\tassimp info, same pair (one frame)\t%s ms\t%s\treport the ratio\treported\n' \
-            "$1" "$2" "$ratio"
+            "$ours" "$theirs" "$ratio"
     else
         printf 'ROW\tassimp info, 65535 faces, 8191 vertices\tfailed\t-\t-\t-\treport the ratio\treported\n'
     fi
@@ -111,3 +125,4 @@ cat "$out/core.txt" "$out/shell.txt" "$out/shell_faces_hidden.txt" "$out/view.tx
         for (r = 1; r <= rows; r++) { for (c = 2; c <= 8; c++) values[c] = cell[r, c]; line(values) }
         printf "\n%d targets missed; details in '"$out"'/\n", missed
     }'
+[ "$failures" -eq 0 ]
