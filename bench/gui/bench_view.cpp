@@ -104,22 +104,22 @@ void runFigures()
         owner.selected.assign(static_cast<std::size_t>(faces), 0);
         const int runs = faces > 20000 ? 9 : 25;
 
-        highlights.clear();
-        view->DrawScene(false);
-        const double bare = medianMs(runs, [&] { bareImmediateLoop(vertices, canvas); });
-        // Selected and unselected frames alternate, so drift in the renderer hits both alike.
+        // The three figures take turns, so drift in the renderer hits them alike.
         HighlightSet everyFace;
         for (int face = 0; face < faces; ++face)
             everyFace.add(face);
+        std::vector<double> bareTimes;
         std::vector<double> none;
         std::vector<double> all;
         for (int run = 0; run < runs; ++run) {
             highlights = HighlightSet();
             none.push_back(elapsedMs([&] { view->DrawScene(false); }));
+            bareTimes.push_back(elapsedMs([&] { bareImmediateLoop(vertices, canvas); }));
             highlights = everyFace;
             all.push_back(elapsedMs([&] { view->DrawScene(false); }));
         }
         highlights.clear();
+        const double bare = median(bareTimes);
 
         // Picks include the main window's sync and its redraw.
         const double click = medianMs(runs, [&] {
