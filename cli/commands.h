@@ -3,7 +3,7 @@
 // exit status.
 
 #include "attribute_edit.h"
-#include "face_spec.h"
+#include "face_selector.h"
 #include "face_table.h"
 
 #include <optional>
@@ -23,7 +23,7 @@ struct FacesOptions {
 
 struct SetOptions {
     std::string model;
-    FaceSpec faces;
+    FaceSelector faces;
     AttributeEdit edit;
     std::optional<std::string> output;
     bool dryRun = false;

@@ -4,7 +4,7 @@
 #include "attribute_names.h"
 #include "commands.h"
 #include "exit_status.h"
-#include "face_spec.h"
+#include "face_selector.h"
 #include "usage_error.h"
 
 #include <CLI/CLI.hpp>
@@ -17,9 +17,9 @@ namespace {
 
 const char* const kModelHelp = "either file of a model pair (NAME_d.3d or NAME_a.3d)";
 
-std::string checkFaceSpec(const std::string& text)
+std::string checkFaceSelector(const std::string& text)
 {
-    return parseFaceSpec(text) ? "" : "not a face list: give " + faceSpecHint();
+    return parseFaceSelector(text) ? "" : "not a face list: give " + faceSelectorHint();
 }
 
 std::string checkStyleValue(const std::string& text)
@@ -56,7 +56,7 @@ int main(int argc, char** argv)
         ->transform(CLI::CheckedTransformer(formats));
 
     SetOptions set;
-    std::string faceSpec;
+    std::string faceSelector;
     std::string style;
     std::array<std::string, kFlagCount> flags;
     int material = 0;
@@ -64,7 +64,7 @@ int main(int argc, char** argv)
     CLI::App* setCommand =
         app.add_subcommand("set", "Change only the named attributes of chosen faces and write the data file");
     setCommand->add_option("MODEL", set.model, kModelHelp)->required();
-    setCommand->add_option("--faces", faceSpec, "SPEC: " + faceSpecHint())->required()->check(checkFaceSpec, "SPEC");
+    setCommand->add_option("--faces", faceSelector, "SPEC: " + faceSelectorHint())->required()->check(checkFaceSelector, "SPEC");
     CLI::Option* styleOption = setCommand->add_option("--style", style, "a style number 0-15 or one of " + styleNameList())
                                    ->check(checkStyleValue, "VALUE");
     std::array<CLI::Option*, kFlagCount> flagOptions{};
@@ -98,7 +98,7 @@ int main(int argc, char** argv)
     if (*frameCommand)
         return runFrame(frame, std::cout, std::cerr);
 
-    set.faces = *parseFaceSpec(faceSpec);
+    set.faces = *parseFaceSelector(faceSelector);
     if (*styleOption)
         set.edit.style = static_cast<std::uint8_t>(*parseStyleValue(style));
     for (std::size_t i = 0; i < kFlagCount; ++i)

@@ -1,4 +1,4 @@
-#include "face_spec.h"
+#include "face_selector.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +14,12 @@ MeshTriangle face(std::uint8_t polyType, std::uint8_t material)
 
 } // namespace
 
-TEST(FaceSpec, SelectsFromSpecText)
+TEST(FaceSelector, SelectsFromItsText)
 {
     const std::vector<MeshTriangle> faces = {face(0x00, 2), face(0x13, 0), face(0x83, 2),
                                              face(0x18, 9), face(0x0F, 2), face(0x40, 1)};
     struct Case {
-        const char* spec;
+        const char* selector;
         std::vector<int> selected;
     };
     const Case cases[] = {
@@ -37,29 +37,29 @@ TEST(FaceSpec, SelectsFromSpecText)
         {"flag=env-mapped", {5}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.spec);
-        const std::optional<FaceSpec> spec = parseFaceSpec(c.spec);
-        ASSERT_TRUE(spec);
-        const FaceSelection selection = selectFaces(*spec, faces, faces.size());
+        SCOPED_TRACE(c.selector);
+        const std::optional<FaceSelector> selector = parseFaceSelector(c.selector);
+        ASSERT_TRUE(selector);
+        const FaceSelection selection = selectFaces(*selector, faces, faces.size());
         EXPECT_EQ(selection.faces, c.selected);
         EXPECT_FALSE(selection.outOfRange);
     }
 }
 
-TEST(FaceSpec, RejectsMalformedText)
+TEST(FaceSelector, RejectsMalformedText)
 {
     for (const char* text : {"", "All", "1-", "-3", "3-1", "1,,2", "1,", "+1", " 1", "1 ", "0x3", "1-2-3",
                              "material=256", "material=", "style=16", "style=-1", "style=Masked", "flag=shiny",
                              "colour=red", "=2"}) {
         SCOPED_TRACE(text);
-        EXPECT_FALSE(parseFaceSpec(text));
+        EXPECT_FALSE(parseFaceSelector(text));
     }
 }
 
-TEST(FaceSpec, NamesTheFirstIndexPastTheModel)
+TEST(FaceSelector, NamesTheFirstIndexPastTheModel)
 {
     const std::vector<MeshTriangle> faces(4);
-    EXPECT_EQ(selectFaces(*parseFaceSpec("0,9"), faces, 4).outOfRange, 9);
-    EXPECT_EQ(selectFaces(*parseFaceSpec("2-9"), faces, 4).outOfRange, 4);
-    EXPECT_FALSE(selectFaces(*parseFaceSpec("0-3"), faces, 4).outOfRange);
+    EXPECT_EQ(selectFaces(*parseFaceSelector("0,9"), faces, 4).outOfRange, 9);
+    EXPECT_EQ(selectFaces(*parseFaceSelector("2-9"), faces, 4).outOfRange, 4);
+    EXPECT_FALSE(selectFaces(*parseFaceSelector("0-3"), faces, 4).outOfRange);
 }

@@ -1,4 +1,4 @@
-#include "face_spec.h"
+#include "face_selector.h"
 
 #include "attribute_names.h"
 
@@ -19,60 +19,60 @@ std::optional<std::pair<long, long>> parseRange(std::string_view text)
     return std::pair(*first, *last);
 }
 
-std::optional<FaceSpec> parseIndices(std::string_view text)
+std::optional<FaceSelector> parseIndices(std::string_view text)
 {
-    FaceSpec spec;
-    spec.kind = FaceSpec::Kind::Indices;
+    FaceSelector selector;
+    selector.kind = FaceSelector::Kind::Indices;
     for (std::size_t start = 0;;) {
         const std::size_t comma = text.find(',', start);
         const std::optional<std::pair<long, long>> range = parseRange(text.substr(start, comma - start));
         if (!range)
             return std::nullopt;
-        spec.ranges.push_back(*range);
+        selector.ranges.push_back(*range);
         if (comma == std::string_view::npos)
-            return spec;
+            return selector;
         start = comma + 1;
     }
 }
 
-std::optional<FaceSpec> parseFilter(std::string_view key, std::string_view value)
+std::optional<FaceSelector> parseFilter(std::string_view key, std::string_view value)
 {
-    FaceSpec spec;
+    FaceSelector selector;
     if (key == "material") {
         const std::optional<long> material = parseDecimal(value, 255);
         if (!material)
             return std::nullopt;
-        spec.kind = FaceSpec::Kind::Material;
-        spec.value = static_cast<int>(*material);
+        selector.kind = FaceSelector::Kind::Material;
+        selector.value = static_cast<int>(*material);
     } else if (key == "style") {
         const std::optional<int> style = parseStyleValue(value);
         if (!style)
             return std::nullopt;
-        spec.kind = FaceSpec::Kind::Style;
-        spec.value = *style;
+        selector.kind = FaceSelector::Kind::Style;
+        selector.value = *style;
     } else if (key == "flag") {
         const std::optional<std::size_t> flag = parseFlagName(value);
         if (!flag)
             return std::nullopt;
-        spec.kind = FaceSpec::Kind::Flag;
-        spec.value = kFlagNames[*flag].mask;
+        selector.kind = FaceSelector::Kind::Flag;
+        selector.value = kFlagNames[*flag].mask;
     } else {
         return std::nullopt;
     }
-    return spec;
+    return selector;
 }
 
-bool matches(const FaceSpec& spec, const MeshTriangle& triangle)
+bool matches(const FaceSelector& selector, const MeshTriangle& triangle)
 {
-    switch (spec.kind) {
-    case FaceSpec::Kind::Material:
-        return triangle.materialIndex() == spec.value;
-    case FaceSpec::Kind::Style:
-        return (triangle.polyType() & kStyleMask) == spec.value;
-    case FaceSpec::Kind::Flag:
-        return (triangle.polyType() & spec.value) != 0;
-    case FaceSpec::Kind::All:
-    case FaceSpec::Kind::Indices:
+    switch (selector.kind) {
+    case FaceSelector::Kind::Material:
+        return triangle.materialIndex() == selector.value;
+    case FaceSelector::Kind::Style:
+        return (triangle.polyType() & kStyleMask) == selector.value;
+    case FaceSelector::Kind::Flag:
+        return (triangle.polyType() & selector.value) != 0;
+    case FaceSelector::Kind::All:
+    case FaceSelector::Kind::Indices:
         break;
     }
     return true;
@@ -80,26 +80,26 @@ bool matches(const FaceSpec& spec, const MeshTriangle& triangle)
 
 } // namespace
 
-std::optional<FaceSpec> parseFaceSpec(const std::string& text)
+std::optional<FaceSelector> parseFaceSelector(const std::string& text)
 {
     if (text == "all")
-        return FaceSpec{};
+        return FaceSelector{};
     const std::size_t equals = text.find('=');
     if (equals != std::string::npos)
         return parseFilter(std::string_view(text).substr(0, equals), std::string_view(text).substr(equals + 1));
     return parseIndices(text);
 }
 
-std::string faceSpecHint()
+std::string faceSelectorHint()
 {
     return "all, indices and ranges such as 0-9,12, material=N, style=VALUE or flag=NAME";
 }
 
-FaceSelection selectFaces(const FaceSpec& spec, const std::vector<MeshTriangle>& triangles, std::size_t faceCount)
+FaceSelection selectFaces(const FaceSelector& selector, const std::vector<MeshTriangle>& triangles, std::size_t faceCount)
 {
     FaceSelection selection;
-    std::vector<bool> chosen(faceCount, spec.kind != FaceSpec::Kind::Indices);
-    for (const auto& [first, last] : spec.ranges) {
+    std::vector<bool> chosen(faceCount, selector.kind != FaceSelector::Kind::Indices);
+    for (const auto& [first, last] : selector.ranges) {
         if (static_cast<std::size_t>(last) >= faceCount) {
             selection.outOfRange = std::max(first, static_cast<long>(faceCount));
             return selection;
@@ -108,7 +108,7 @@ FaceSelection selectFaces(const FaceSpec& spec, const std::vector<MeshTriangle>&
             chosen[static_cast<std::size_t>(face)] = true;
     }
     for (std::size_t face = 0; face < faceCount; ++face)
-        if (chosen[face] && matches(spec, triangles[face]))
+        if (chosen[face] && matches(selector, triangles[face]))
             selection.faces.push_back(static_cast<int>(face));
     return selection;
 }

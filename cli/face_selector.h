@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-struct FaceSpec {
+struct FaceSelector {
     enum class Kind { All, Indices, Material, Style, Flag };
     Kind kind = Kind::All;
     // Kind::Indices: inclusive first-last pairs, as written.
@@ -17,15 +17,15 @@ struct FaceSpec {
     int value = 0;
 };
 
-std::optional<FaceSpec> parseFaceSpec(const std::string& text);
-// What a spec may look like, for hints.
-std::string faceSpecHint();
+std::optional<FaceSelector> parseFaceSelector(const std::string& text);
+// What a selector may look like, for hints.
+std::string faceSelectorHint();
 
 struct FaceSelection {
     std::vector<int> faces; // ascending, each once
-    // An index the spec names that the model does not have.
+    // An index the selector names that the model does not have.
     std::optional<long> outOfRange;
 };
 
-// Matches the spec against the first faceCount triangles.
-FaceSelection selectFaces(const FaceSpec& spec, const std::vector<MeshTriangle>& triangles, std::size_t faceCount);
+// Matches the selector against the first faceCount triangles.
+FaceSelection selectFaces(const FaceSelector& selector, const std::vector<MeshTriangle>& triangles, std::size_t faceCount);
