@@ -12,6 +12,7 @@ tools/install-deps.sh
 # of the build.
 if ! command -v assimp >/dev/null 2>&1; then
     if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
+    $SUDO env DEBIAN_FRONTEND=noninteractive apt-get update -q
     $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends assimp-utils
 fi
 
