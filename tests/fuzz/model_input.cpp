@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -54,6 +55,12 @@ const fs::path& workFolder()
 }
 
 } // namespace
+
+void removeModelInputFiles()
+{
+    std::error_code ec;
+    fs::remove_all(workFolder(), ec);
+}
 
 void exerciseModelInput(const std::uint8_t* data, std::size_t size)
 {

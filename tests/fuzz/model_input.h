@@ -7,3 +7,6 @@
 #include <cstdint>
 
 void exerciseModelInput(const std::uint8_t* data, std::size_t size);
+
+// Removes the folder the inputs were written to.
+void removeModelInputFiles();

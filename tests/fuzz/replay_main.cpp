@@ -21,6 +21,7 @@ int main(int argc, char** argv)
             ++replayed;
         }
     }
+    removeModelInputFiles();
     std::printf("replayed %d inputs\n", replayed);
     return replayed > 0 ? 0 : 1;
 }
