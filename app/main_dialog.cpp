@@ -216,16 +216,24 @@ void CMainDialog::RefreshFaceList()
     faceList_->Refresh();
 }
 
-std::vector<int> CMainDialog::selectedFaces() const
+std::vector<int> CMainDialog::selectedRows() const
 {
-    std::vector<int> faces;
-    const std::size_t held = records_.store.triangles.size();
+    std::vector<int> rows;
     long row = faceList_->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
     for (int step = 0; row != -1 && step < faceList_->GetSelectedItemCount(); ++step) {
-        if (static_cast<std::size_t>(row) < held)
-            faces.push_back(static_cast<int>(row));
+        rows.push_back(static_cast<int>(row));
         row = faceList_->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
     }
+    return rows;
+}
+
+std::vector<int> CMainDialog::selectedFaces() const
+{
+    std::vector<int> faces = selectedRows();
+    const std::size_t held = records_.store.triangles.size();
+    faces.erase(std::remove_if(faces.begin(), faces.end(),
+                               [held](int row) { return static_cast<std::size_t>(row) >= held; }),
+                faces.end());
     return faces;
 }
 
@@ -261,11 +269,8 @@ void CMainDialog::SyncHighlightSet()
     // A sync now makes any scheduled one needless.
     syncPending_ = false;
     records_.highlights.clear();
-    long row = faceList_->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-    for (int step = 0; row != -1 && step < faceList_->GetSelectedItemCount(); ++step) {
-        records_.highlights.add(static_cast<std::int32_t>(row));
-        row = faceList_->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-    }
+    for (int row : selectedRows())
+        records_.highlights.add(row);
     viewWindow_->DrawScene(false);
 }
 

@@ -43,6 +43,8 @@ public:
     void RefreshFaceList();
     // The selected rows in ascending order, leaving out rows past the held triangles.
     std::vector<int> selectedFaces() const;
+    // Every selected row in ascending order, as the list walks its selection.
+    std::vector<int> selectedRows() const;
 
     void SelectFace(int index) override;
     void DeselectFace(int index) override;

@@ -15,7 +15,6 @@ void FakeOwner::SyncHighlightSet()
 {
     ++syncs;
     highlights->clear();
-    view->DrawScene(false);
     for (int row : selected)
         highlights->add(row);
     view->DrawScene(false);
