@@ -15,6 +15,12 @@ std::uint32_t packField(float value, float scale, int bits)
 
 } // namespace
 
+Int16VertexWords encodeInt16Vertex(Vec3f position)
+{
+    constexpr float scale = 1.0f / 256.0f;
+    return {packField(position.x, -scale, 16) | (packField(position.y, scale, 16) << 16), packField(position.z, scale, 16)};
+}
+
 PackedVertex encodePackedVertex(Vec3f position)
 {
     return packField(position.x, -0.125f, 11) | (packField(position.y, 0.125f, 11) << 11) |

@@ -1,6 +1,7 @@
 #pragma once
 // The animation file (*_a.3d): a 4-byte header, then frameCount frames of
-// vertexCount packed vertices each (vertexCount comes from the mesh data file).
+// vertexCount vertices each (vertexCount comes from the mesh data file), in
+// one of two layouts that the header's frame-size field tells apart.
 
 #include "byte_order.h"
 
@@ -13,14 +14,33 @@
 
 constexpr std::size_t kAnimHeaderSize = 4;
 constexpr std::size_t kPackedVertexSize = 4;
+constexpr std::size_t kInt16VertexSize = 8;
 
 struct AnimHeader {
     std::array<std::uint8_t, kAnimHeaderSize> bytes{};
 
     std::uint16_t frameCount() const { return readU16LE(&bytes[0]); }
-    // Real files keep the frame size in bytes here; the loader never uses it.
+    // The frame size in bytes, as the files' makers write it.
     std::uint16_t frameSizeField() const { return readU16LE(&bytes[2]); }
 };
+
+// Packed: one 32-bit word per vertex. Int16: four int16 per vertex (X, Y, Z
+// and padding), used by some games' models.
+enum class AnimLayout { Packed, Int16 };
+
+// Int16 when the frame-size field is 8 x vertexCount for a vertexCount above
+// 0 (so at most 8,191 vertices: the field is 16 bits); Packed for any other
+// value, whatever the field holds.
+inline AnimLayout animLayoutOf(std::uint16_t vertexCount, std::uint16_t frameSizeField)
+{
+    return vertexCount > 0 && std::size_t{kInt16VertexSize} * vertexCount == frameSizeField ? AnimLayout::Int16
+                                                                                            : AnimLayout::Packed;
+}
+
+inline std::size_t vertexSize(AnimLayout layout)
+{
+    return layout == AnimLayout::Int16 ? kInt16VertexSize : kPackedVertexSize;
+}
 
 // 11-bit X in bits 0-10, 11-bit Y in bits 11-21, 10-bit Z in bits 22-31.
 using PackedVertex = std::uint32_t;
@@ -51,7 +71,14 @@ struct UninitializedAllocator : std::allocator<T> {
     }
 };
 
-using Frame = std::vector<PackedVertex, UninitializedAllocator<PackedVertex>>;
+// A frame as the file holds it, in little-endian 32-bit words: one per packed
+// vertex, two per 16-bit vertex (X | Y << 16, then Z | pad << 16).
+using Frame = std::vector<std::uint32_t, UninitializedAllocator<std::uint32_t>>;
+
+inline std::size_t wordsPerVertex(AnimLayout layout)
+{
+    return vertexSize(layout) / sizeof(std::uint32_t);
+}
 
 struct Vec3f {
     float x;
@@ -70,6 +97,29 @@ inline Vec3f decodePackedVertex(PackedVertex word)
     const auto z = static_cast<std::int32_t>(word) >> 22;
     return {static_cast<float>(x) * -0.125f, static_cast<float>(y) * 0.125f, static_cast<float>(z) * 0.25f};
 }
+
+inline float int16Field(std::uint32_t bits)
+{
+    // Sign-extends the low 16 bits without relying on narrowing conversions.
+    return static_cast<float>(static_cast<std::int32_t>(bits & 0xFFFF) - static_cast<std::int32_t>((bits & 0x8000) << 1));
+}
+
+// Model units, mirrored in X like the packed layout: x = X / -256, y = Y / 256,
+// z = Z / 256, so both layouts fill the same cube the same way up.
+inline Vec3f decodeInt16Vertex(std::uint32_t xy, std::uint32_t zPad)
+{
+    constexpr float scale = 1.0f / 256.0f;
+    return {int16Field(xy) * -scale, int16Field(xy >> 16) * scale, int16Field(zPad) * scale};
+}
+
+struct Int16VertexWords {
+    std::uint32_t xy;
+    std::uint32_t zPad;
+};
+
+// Inverse of decodeInt16Vertex for positions on the 1/256 grid, with a zero
+// pad; other positions are rounded and clamped like encodePackedVertex's.
+Int16VertexWords encodeInt16Vertex(Vec3f position);
 
 // Inverse of decodePackedVertex for positions on the 1/8 (x, y) and 1/4 (z)
 // grid; other positions are rounded to the nearest grid point and clamped to

@@ -13,6 +13,7 @@ constexpr std::size_t kFloatsPerFace = 9;
 
 // Rebuilds the buffer from currentFrame. Empty when no model is open or the
 // frame is not held; a corner naming a vertex the frame lacks sits at 0, 0, 0.
+// Either layout gives positions in the same cube.
 void buildFrameVertices(const ModelStore& store, FrameVertexBuffer& buffer);
 
 void nextFrame(ModelStore& store);

@@ -55,18 +55,18 @@ bool hostIsLittleEndian()
 // makes us allocate more than one frame beyond what arrived.
 bool loadFrames(ModelStore& store, EditorUi& ui)
 {
-    const std::size_t words = store.vertexCount();
+    const std::size_t words = store.frameWords();
     const bool convert = !hostIsLittleEndian();
     for (std::size_t f = 0; f < store.frameCount(); ++f) {
         Frame frame(words);
         std::size_t got = 0;
         auto* bytes = reinterpret_cast<std::uint8_t*>(frame.data());
-        if (!readRecords(store.animFile.get(), bytes, kPackedVertexSize, words, got)) {
+        if (!readRecords(store.animFile.get(), bytes, sizeof(std::uint32_t), words, got)) {
             reportFileError(ui, shortReadError(store.animFile.get()));
             return false;
         }
         for (std::size_t v = 0; convert && v < words; ++v)
-            frame[v] = readU32LE(bytes + v * kPackedVertexSize);
+            frame[v] = readU32LE(bytes + v * sizeof(std::uint32_t));
         store.frames.push_back(std::move(frame));
     }
     return true;

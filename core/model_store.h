@@ -35,6 +35,10 @@ struct ModelStore {
     std::uint16_t faceCount() const { return header.faceCount(); }
     std::uint16_t vertexCount() const { return header.vertexCount(); }
     std::uint16_t frameCount() const { return animHeader.frameCount(); }
+    // Told by the two headers, so it is settled once the animation header is read.
+    AnimLayout animLayout() const { return animLayoutOf(vertexCount(), animHeader.frameSizeField()); }
+    // The words of one whole frame in the animation file.
+    std::size_t frameWords() const { return wordsPerVertex(animLayout()) * vertexCount(); }
     // Fewer records held than the header claims: such a model is never written.
     bool isIncomplete() const;
     // Triangles that may be walked: the header's count, never past what is held.

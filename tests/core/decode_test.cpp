@@ -53,4 +53,57 @@ TEST(PackedVertex, EncodeRoundsToTheGridAndClampsToTheRange)
     EXPECT_EQ(p.z, 127.75f);
 }
 
+// 16-bit vertices: X | Y << 16, then Z | pad << 16; the pad is never read.
+struct Int16Case {
+    std::uint32_t xy, zPad;
+    float x, y, z;
+};
+
+const Int16Case kInt16Cases[] = {
+    {0x80008000u, 0xBEEF8000u, 128.0f, -128.0f, -128.0f},
+    {0xFFFFFFFFu, 0x0000FFFFu, 0.00390625f, -0.00390625f, -0.00390625f},
+    {0x00000000u, 0xFFFF0000u, 0.0f, 0.0f, 0.0f},
+    {0x00010001u, 0x00000001u, -0.00390625f, 0.00390625f, 0.00390625f},
+    {0x7FFF7FFFu, 0x12347FFFu, -127.99609375f, 127.99609375f, 127.99609375f},
+    {0x0006000Eu, 0x0000FFE0u, -0.0546875f, 0.0234375f, -0.125f}, // 14, 6, -32
+};
+
+TEST(Int16Vertex, DecodesBoundaryValuesAndIgnoresThePad)
+{
+    for (const Int16Case& c : kInt16Cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.xy << " " << c.zPad);
+        const Vec3f p = decodeInt16Vertex(c.xy, c.zPad);
+        EXPECT_EQ(p.x, c.x);
+        EXPECT_EQ(p.y, c.y);
+        EXPECT_EQ(p.z, c.z);
+        const Int16VertexWords words = encodeInt16Vertex(p);
+        EXPECT_EQ(words.xy, c.xy);
+        EXPECT_EQ(words.zPad, c.zPad & 0xFFFF);
+    }
+    const Vec3f clamped = decodeInt16Vertex(encodeInt16Vertex({200.0f, 1000.0f, 0.001f}).xy, 0);
+    EXPECT_EQ(clamped.x, 128.0f);
+    EXPECT_EQ(clamped.y, 127.99609375f);
+}
+
+TEST(AnimLayout, SixteenBitOnlyWhenTheFieldIsEightBytesPerVertex)
+{
+    struct Case {
+        std::uint16_t vertexCount;
+        std::uint16_t field;
+        AnimLayout layout;
+    };
+    const Case cases[] = {
+        {16, 128, AnimLayout::Int16},
+        {8191, 65528, AnimLayout::Int16},
+        {16, 64, AnimLayout::Packed},
+        {16, 129, AnimLayout::Packed},
+        {16, 0, AnimLayout::Packed},
+        {0, 0, AnimLayout::Packed},    // 8 x 0, but there are no vertices
+        {8192, 0, AnimLayout::Packed}, // 8 x 8192 does not fit the field
+        {16384, 0, AnimLayout::Packed},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(animLayoutOf(c.vertexCount, c.field), c.layout) << c.vertexCount << " vertices, field " << c.field;
+}
+
 } // namespace

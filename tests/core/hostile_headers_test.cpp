@@ -20,6 +20,7 @@ struct HostileCase {
     const char* error; // nullptr: loads fully
     std::size_t triangles;
     std::size_t frames;
+    AnimLayout layout = AnimLayout::Packed;
 };
 
 PairBytes withHeader(PairBytes pair, std::uint16_t faces, std::uint16_t vertices)
@@ -62,6 +63,27 @@ const HostileCase kCases[] = {
          return p;
      },
      nullptr, 3, 2},
+    {"a 16-bit file that ends inside a frame",
+     [] {
+         PairBytes p = makePair(3, 4, 2, 1, AnimLayout::Int16);
+         p.anim.resize(4 + 32 + 12);
+         return p;
+     },
+     "Unexpected end of file. File is possibly corrupted", 3, 1, AnimLayout::Int16},
+    {"8192 vertices, whose 16-bit frame size would wrap to the field's 0",
+     [] {
+         PairBytes p = makePair(2, 8192, 1);
+         putU16(p.anim, 2, 0);
+         return p;
+     },
+     nullptr, 2, 1},
+    {"a frame-size field of 8 x vertexCount with vertexCount 0",
+     [] {
+         PairBytes p = makePair(3, 0, 2);
+         putU16(p.anim, 2, 0);
+         return p;
+     },
+     nullptr, 3, 2},
 };
 
 TEST(HostileHeaders, LoadListBuildAndSaveWithinWhatIsHeld)
@@ -83,6 +105,7 @@ TEST(HostileHeaders, LoadListBuildAndSaveWithinWhatIsHeld)
         }
         EXPECT_EQ(store.triangles.size(), c.triangles);
         EXPECT_EQ(store.frames.size(), c.frames);
+        EXPECT_EQ(store.animLayout(), c.layout);
 
         for (std::size_t i = 0; i < store.heldFaceCount(); ++i)
             EXPECT_EQ(faceRowTexts(static_cast<int>(i), store.triangles[i])[0].substr(0, 5), "Face ");

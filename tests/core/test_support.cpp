@@ -168,7 +168,8 @@ std::string ScratchMount::lock()
 #endif
 }
 
-PairBytes makePair(std::uint16_t faces, std::uint16_t vertices, std::uint16_t frames, unsigned seed)
+PairBytes makePair(std::uint16_t faces, std::uint16_t vertices, std::uint16_t frames, unsigned seed,
+                   AnimLayout layout)
 {
     std::mt19937 rng(seed);
     auto randomByte = [&rng] { return static_cast<std::uint8_t>(rng()); };
@@ -184,10 +185,12 @@ PairBytes makePair(std::uint16_t faces, std::uint16_t vertices, std::uint16_t fr
             putU16(pair.data, 48 + 16 * t + 2 * corner,
                    static_cast<std::uint16_t>(vertices == 0 ? 0 : rng() % vertices));
 
-    pair.anim.resize(4 + 4 * static_cast<std::size_t>(frames) * vertices);
+    const std::size_t frameSize = vertexSize(layout) * vertices;
+    pair.anim.resize(4 + frameSize * frames);
     for (std::uint8_t& b : pair.anim)
         b = randomByte();
     putU16(pair.anim, 0, frames);
+    putU16(pair.anim, 2, static_cast<std::uint16_t>(frameSize));
     return pair;
 }
 

@@ -84,9 +84,11 @@ struct PairBytes {
     Bytes anim;
 };
 
-// A valid pair: header bytes 4..47, triangle bytes 6..15 and every packed
-// vertex drawn from the seed; vertex indices below vertices.
-PairBytes makePair(std::uint16_t faces, std::uint16_t vertices, std::uint16_t frames, unsigned seed = 1);
+// A valid pair: header bytes 4..47, triangle bytes 6..15 and every vertex's
+// bytes drawn from the seed; vertex indices below vertices; the frame-size
+// field set for the layout.
+PairBytes makePair(std::uint16_t faces, std::uint16_t vertices, std::uint16_t frames, unsigned seed = 1,
+                   AnimLayout layout = AnimLayout::Packed);
 
 void putU16(Bytes& bytes, std::size_t offset, std::uint16_t value);
 
