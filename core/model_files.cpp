@@ -2,6 +2,7 @@
 
 #include "file_error.h"
 #include "file_io.h"
+#include "package_files.h"
 
 #include <algorithm>
 #include <cstring>
@@ -148,6 +149,7 @@ void resetModel(ModelStore& store)
     store.animFile.reset();
     std::vector<MeshTriangle>().swap(store.triangles);
     std::vector<Frame>().swap(store.frames);
+    store.package = {};
 }
 
 void openPair(ModelStore& store, EditorUi& ui, DataFileAccess access)
@@ -180,6 +182,7 @@ void openPair(ModelStore& store, EditorUi& ui, DataFileAccess access)
     store.dataFile = std::move(data);
     store.animFile = std::move(anim);
     store.modelOpen = true;
+    store.package = findPackageInfo(store.dataPath, store.animPath);
     loadPair(store, ui, *picked);
 }
 

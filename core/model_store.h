@@ -1,9 +1,11 @@
 #pragma once
 // The one in-memory model: both files' content, the open pair's paths and
-// streams, the frame on show and the modified flag.
+// streams, the frame on show, the modified flag and what the package the
+// pair sits in says about it.
 
 #include "anim_format.h"
 #include "mesh_format.h"
+#include "package_script.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -31,6 +33,8 @@ struct ModelStore {
     // Set while a load is under way and left set when it stopped part-way:
     // such a model is never written.
     bool loadIncomplete = false;
+    // What the package's import script says of the pair; empty outside a package.
+    PackageInfo package;
 
     std::uint16_t faceCount() const { return header.faceCount(); }
     std::uint16_t vertexCount() const { return header.vertexCount(); }
