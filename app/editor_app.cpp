@@ -7,7 +7,8 @@ bool CEditorApp::OnInit()
 {
     // No command line is read: none of wx's own options either.
     initEditorResources();
-    auto* mainWindow = new CMainDialog(records_, prompts_);
+    settings_ = std::make_unique<Settings>();
+    auto* mainWindow = new CMainDialog(records_, prompts_, *settings_);
     SetTopWindow(mainWindow);
     mainWindow->Show();
     return true;

@@ -3,9 +3,12 @@
 // window; the run ends, with status 0, when the main window is gone.
 
 #include "editor_records.h"
+#include "settings.h"
 #include "shell_prompts.h"
 
 #include <wx/app.h>
+
+#include <memory>
 
 class CEditorApp : public wxApp {
 public:
@@ -14,4 +17,6 @@ public:
 private:
     EditorRecords records_;
     WxShellPrompts prompts_;
+    // Made once the toolkit is up: the config's place depends on it.
+    std::unique_ptr<Settings> settings_;
 };

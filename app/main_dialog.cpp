@@ -6,7 +6,10 @@
 #include "model_files.h"
 #include "model_view_dialog.h"
 #include "platform.h"
+#include "settings.h"
 #include "shell_prompts.h"
+#include "view_settings.h"
+#include "window_places.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -28,10 +31,11 @@ constexpr long kMainStyle = wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE
 
 } // namespace
 
-CMainDialog::CMainDialog(EditorRecords& records, ShellPrompts& prompts)
+CMainDialog::CMainDialog(EditorRecords& records, ShellPrompts& prompts, Settings& settings)
     : wxFrame(nullptr, wxID_ANY, "Polyvane", wxDefaultPosition, wxDefaultSize, kMainStyle),
       records_(records),
       prompts_(prompts),
+      settings_(settings),
       viewWindow_(new CModelViewDialog(records.store, records.frameVertices, records.highlights, records.viewState)),
       appIcon_(wxXmlResource::Get()->LoadIcon("IDR_MAINFRAME"))
 {
@@ -52,7 +56,9 @@ void CMainDialog::OnInitDialog()
     addAboutToSystemMenu(*this, ID_HELP_ABOUT);
     SetIcon(appIcon_);
 
+    loadDisplayToggles(settings_, records_.viewState);
     viewWindow_->Create(this, *this);
+    loadPlaybackRate(settings_, records_.viewState);
     viewWindow_->SetIcon(appIcon_);
 
     gameFolder_ = lookUpGameFolder();
@@ -71,6 +77,8 @@ void CMainDialog::OnInitDialog()
     const int top = std::max(0, (screen.y - mainSize.y) / 2);
     Move(left, top);
     viewWindow_->Move(std::min(left + mainSize.x + gap, std::max(0, screen.x - viewSize.x)), top);
+    restoreWindowPlace(settings_, "Main", *this);
+    restoreWindowPlace(settings_, "View", *viewWindow_);
     viewWindow_->Show();
     faceList_->SetFocus();
 }
@@ -164,6 +172,10 @@ void CMainDialog::OnClose()
 void CMainDialog::ShutDown()
 {
     shutDown_ = true;
+    saveViewSettings(settings_, records_.viewState);
+    saveWindowPlace(settings_, "Main", *this);
+    saveWindowPlace(settings_, "View", *viewWindow_);
+    settings_.flush();
     releaseModel(records_.store);
     viewWindow_->ReleaseGlContext();
     openDialog_.reset();

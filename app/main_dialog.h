@@ -19,6 +19,7 @@
 
 class CFaceListCtrl;
 class CModelViewDialog;
+class Settings;
 class ShellPrompts;
 class wxFileDialog;
 class wxStaticText;
@@ -28,7 +29,7 @@ extern const char* const kSaveAsFilter; // the Save As dialog's filter
 
 class CMainDialog : public wxFrame, public EditorUi, public ViewOwner {
 public:
-    CMainDialog(EditorRecords& records, ShellPrompts& prompts);
+    CMainDialog(EditorRecords& records, ShellPrompts& prompts, Settings& settings);
 
     // Commands; menus, buttons, keys and tests all go through these.
     void OnFileOpen();
@@ -82,6 +83,7 @@ private:
 
     EditorRecords& records_;
     ShellPrompts& prompts_;
+    Settings& settings_;
     CModelViewDialog* viewWindow_ = nullptr;
     std::unique_ptr<wxFileDialog> openDialog_;
     CFaceFxDialog fxDialog_;

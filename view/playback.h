@@ -10,3 +10,7 @@ int playbackIntervalMs(int framesPerSecond);
 enum class FrameStep { Next, Previous, First };
 
 void stepFrame(ModelStore& store, FrameVertexBuffer& frameVertices, FrameStep step);
+
+// The rates that the Playback Speed dialog offers.
+constexpr int kMinFramesPerSecond = 1;
+constexpr int kMaxFramesPerSecond = 60;

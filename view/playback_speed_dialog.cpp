@@ -1,5 +1,6 @@
 #include "playback_speed_dialog.h"
 
+#include "playback.h"
 #include "view_ids.h"
 
 #include <wx/spinbutt.h>
@@ -8,8 +9,6 @@
 
 namespace {
 
-constexpr int kMinRate = 1;
-constexpr int kMaxRate = 60;
 // The template's margin, in dialog units.
 const wxSize kMargin(7, 7);
 
@@ -34,7 +33,7 @@ bool CPlaybackSpeedDialog::Create(wxWindow* parent)
         return false;
     fpsSpin_ = wxStaticCast(FindWindow(IDC_FPS_SPIN), wxSpinButton);
     fpsEdit_ = wxStaticCast(FindWindow(IDC_FPS_EDIT), wxTextCtrl);
-    fpsSpin_->SetRange(kMinRate, kMaxRate);
+    fpsSpin_->SetRange(kMinFramesPerSecond, kMaxFramesPerSecond);
     growToHoldControls(*this);
     fpsSpin_->Bind(wxEVT_SPIN, &CPlaybackSpeedDialog::OnSpin, this);
     return true;

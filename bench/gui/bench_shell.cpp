@@ -17,6 +17,7 @@
 #include "model_view_dialog.h"
 #include "peak_memory.h"
 #include "result_row.h"
+#include "settings.h"
 #include "shell_prompts.h"
 #include "shell_resources.h"
 #include "timing.h"
@@ -260,7 +261,11 @@ int run(const char* modelPath, long emptyPeakKb, bool facesHidden)
 {
     EditorRecords records;
     BenchPrompts prompts;
-    wxWeakRef<CMainDialog> main = new CMainDialog(records, prompts);
+    // Every run starts from the defaults and leaves the user's own settings alone.
+    const std::filesystem::path settingsFile = std::filesystem::current_path() / "bench_shell_settings.conf";
+    std::filesystem::remove(settingsFile);
+    Settings settings(wxString::FromUTF8(settingsFile.u8string()));
+    wxWeakRef<CMainDialog> main = new CMainDialog(records, prompts, settings);
     main->Show();
     waitUntilShown(main->viewWindow());
 

@@ -2,9 +2,12 @@
 
 #include "mesh_format.h"
 
+#include <algorithm>
+#include <filesystem>
+
 CMainDialog& ShellTest::startEditor()
 {
-    main_ = new CMainDialog(records, prompts);
+    main_ = new CMainDialog(records, prompts, settings);
     main_->Show();
     pumpEvents();
     return *main_;
@@ -31,4 +34,16 @@ void ShellTest::TearDown()
         pumpEvents();
     }
     EXPECT_FALSE(main_) << "the main window outlived its test";
+}
+
+std::string ShellTest::freshConfigPath()
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const std::filesystem::path folder = std::filesystem::current_path() / "gui_test_config";
+    std::filesystem::create_directories(folder);
+    std::string name = std::string(test->test_suite_name()) + "." + test->name() + ".conf";
+    std::replace(name.begin(), name.end(), '/', '_'); // parameterised tests
+    const std::filesystem::path file = folder / name;
+    std::filesystem::remove(file);
+    return file.string();
 }

@@ -8,6 +8,7 @@
 #include "main_dialog.h"
 #include "model_fixture.h"
 #include "scripted_prompts.h"
+#include "settings.h"
 
 #include <gtest/gtest.h>
 #include <wx/weakref.h>
@@ -25,7 +26,12 @@ protected:
     // 2 masked and unlit; materials 1, 5, 1.
     std::string writeThreeFaces(const std::string& folder);
 
+    // A configuration file of the test's own, empty at the start: the editor's defaults.
+    static std::string freshConfigPath();
+
     EditorRecords records;
     ScriptedPrompts prompts;
+    std::string configPath = freshConfigPath();
+    Settings settings{wxString::FromUTF8(configPath)};
     wxWeakRef<CMainDialog> main_;
 };

@@ -3,6 +3,10 @@
 # the main window and expects the editor to end with status 0.
 set -u
 editor=$1
+# The editor remembers its settings: keep them away from the user's own.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 
 "$editor" &
 pid=$!

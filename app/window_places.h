@@ -1,0 +1,12 @@
+#pragma once
+// Where the editor's windows were left, remembered between runs.
+
+#include <wx/string.h>
+
+class Settings;
+class wxTopLevelWindow;
+
+// Puts the window where it was last left (and at the size it had, if it can
+// be resized), when that place is still on a screen; else it stays where it is.
+void restoreWindowPlace(const Settings& settings, const wxString& name, wxTopLevelWindow& window);
+void saveWindowPlace(Settings& settings, const wxString& name, const wxTopLevelWindow& window);
