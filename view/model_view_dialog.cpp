@@ -1,5 +1,6 @@
 #include "model_view_dialog.h"
 
+#include "face_pick.h"
 #include "gestures.h"
 #include "picking.h"
 #include "playback_speed_dialog.h"
@@ -337,16 +338,12 @@ void CModelViewDialog::OnLButtonUp(wxMouseEvent& event)
 
 void CModelViewDialog::PickAt(ViewPoint p)
 {
+    // Only what the view can show is picked: nothing while GL is unavailable.
     int hits = 0;
     const wxSize size = canvas_->GetClientSize();
-    if (MakeCurrent() && size.y > 0) {
-        if (glStateStale_)
-            InitGlState();
-        const SceneInput scene{state_, frameVertices_, highlights_, store_.modelOpen};
-        hits = pickFaces(scene, pickRegion(state_, p, size.y), size.x, size.y, selectBuffer_);
-    }
-    applyHits(selectBuffer_, hits, state_, *ownerOps_);
-    InitGlState();
+    if (MakeCurrent() && store_.modelOpen && size.y > 0)
+        hits = pickFacesInRegion(frameVertices_, state_, pickRegion(state_, p, size.y), size.x, size.y, pickRecords_);
+    applyHits(pickRecords_, hits, state_, *ownerOps_);
     ownerOps_->SyncHighlightSet();
 }
 

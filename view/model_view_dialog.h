@@ -95,7 +95,7 @@ private:
     // on a shown canvas of non-zero height.
     bool glStateStale_ = true;
     bool glFailureReported_ = false;
-    std::vector<std::uint32_t> selectBuffer_;
+    std::vector<std::uint32_t> pickRecords_;
     wxTimer timer_;
     MessageSink messageSink_;
 };

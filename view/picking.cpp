@@ -15,11 +15,6 @@ int hitFace(const std::vector<std::uint32_t>& records, int hit)
 
 } // namespace
 
-std::size_t selectBufferWords(std::size_t faceCount)
-{
-    return std::max<std::size_t>(faceCount, 1) * kWordsPerHit;
-}
-
 PickRegion pickRegion(const ViewState& state, ViewPoint release, int viewportHeight)
 {
     PickRegion region;

@@ -13,9 +13,6 @@
 constexpr std::size_t kWordsPerHit = 4;
 constexpr int kClickPickSize = 3;
 
-// Room for a hit record of every face, so a band over many faces never overflows.
-std::size_t selectBufferWords(std::size_t faceCount);
-
 // Centre in GL window coordinates (y up) and size in pixels, for gluPickMatrix.
 struct PickRegion {
     double centreX = 0.0;

@@ -1,22 +1,18 @@
 #include "scene_gl.h"
 
 #include "gl_headers.h"
-
-static_assert(sizeof(GLuint) == sizeof(std::uint32_t), "selection records are 32-bit words");
+#include "view_camera.h"
 
 namespace {
 
 constexpr GLfloat kCube = 128.0f;
 constexpr GLfloat kClearAlpha = 5000.0f; // GL clamps it to 1
-constexpr GLdouble kFieldOfView = 45.0;
-constexpr GLdouble kNear = 5.0;
-constexpr GLdouble kFar = 1000.0;
 // Just behind the near plane: a line exactly on it is lost to clipping by rounding.
 constexpr GLdouble kBandDepth = 1e-3;
 
 void applyProjection(double aspect)
 {
-    gluPerspective(kFieldOfView, aspect, kNear, kFar);
+    gluPerspective(kFieldOfView, aspect, kNearPlane, kFarPlane);
 }
 
 void loadModelTransform(const ViewState& state)
@@ -235,43 +231,4 @@ void drawScene(const SceneInput& scene, bool withBand, int clientHeight)
     if (withBand)
         drawRubberBand(scene.state, clientHeight);
     glFinish();
-}
-
-int pickFaces(const SceneInput& scene, const PickRegion& region, int width, int height,
-              std::vector<std::uint32_t>& records)
-{
-    const std::size_t faces = hasModel(scene) ? scene.vertices.size() / kFloatsPerFace : 0;
-    records.assign(selectBufferWords(faces), 0);
-
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    glSelectBuffer(static_cast<GLsizei>(records.size()), records.data());
-    glRenderMode(GL_SELECT);
-    glInitNames();
-    glPushName(0xFFFFFFFFu);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    gluPickMatrix(region.centreX, region.centreY, region.width, region.height, viewport);
-    applyProjection(static_cast<double>(width) / static_cast<double>(height));
-
-    clearScene();
-    loadModelTransform(scene.state);
-    if (faces > 0) {
-        glEnable(GL_DEPTH_TEST);
-        const float* p = scene.vertices.data();
-        for (std::size_t face = 0; face < faces; ++face, p += kFloatsPerFace) {
-            glLoadName(static_cast<GLuint>(face));
-            glBegin(GL_TRIANGLES);
-            glVertex3f(p[0], p[1], p[2]);
-            glVertex3f(p[3], p[4], p[5]);
-            glVertex3f(p[6], p[7], p[8]);
-            glEnd();
-        }
-    }
-
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glFlush();
-    return glRenderMode(GL_RENDER);
 }

@@ -193,12 +193,6 @@ TEST(PickRules, TieBreakOnEqualDepthsTakesTheFirstRecord)
     EXPECT_EQ(nearestHitName(buffer, 3), 3u);
 }
 
-TEST(PickRules, SelectBufferHoldsARecordForEveryFace)
-{
-    EXPECT_EQ(selectBufferWords(65535), 65535u * 4);
-    EXPECT_EQ(selectBufferWords(0), 4u);
-}
-
 TEST(PlaybackRules, IntervalPerRate)
 {
     const std::pair<int, int> cases[] = {{25, 40}, {30, 33}, {60, 16}, {7, 142}, {1, 1000}, {50, 20}, {10, 100}};
