@@ -363,10 +363,13 @@ SaveAnswer CMainDialog::askSaveChanges()
     }
 }
 
-void CMainDialog::showFileError(const std::string& text)
+void CMainDialog::showFileError(const std::string& text, const std::string& path)
 {
-    RunModal([this, &text] {
-        return prompts_.showMessage(this, wxString::FromUTF8(text), "Polyvane Error", wxOK | wxICON_EXCLAMATION);
+    // The path on a line of its own: the pairing rule may have looked for a
+    // partner the user did not expect.
+    const std::string message = path.empty() ? text : text + "\n" + path;
+    RunModal([this, &message] {
+        return prompts_.showMessage(this, wxString::FromUTF8(message), "Polyvane Error", wxOK | wxICON_EXCLAMATION);
     });
 }
 

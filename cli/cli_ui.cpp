@@ -24,9 +24,10 @@ SaveAnswer CliUi::askSaveChanges()
     return SaveAnswer::Cancel;
 }
 
-void CliUi::showFileError(const std::string& text)
+void CliUi::showFileError(const std::string& text, const std::string& path)
 {
     errors_.push_back(text);
+    errorPaths_.push_back(path);
 }
 
 void CliUi::exitProcess(int)
@@ -34,10 +35,10 @@ void CliUi::exitProcess(int)
     exitRequested_ = true;
 }
 
-void CliUi::printErrors(std::ostream& err) const
+void CliUi::printErrors(std::ostream& err)
 {
-    for (const std::string& text : errors_)
-        err << text << '\n';
+    for (; printed_ < errors_.size(); ++printed_)
+        err << errors_[printed_] << (errorPaths_[printed_].empty() ? "" : ": " + errorPaths_[printed_]) << '\n';
 }
 
 OpenResult openModel(ModelStore& store, CliUi& ui, DataFileAccess access)
@@ -45,5 +46,7 @@ OpenResult openModel(ModelStore& store, CliUi& ui, DataFileAccess access)
     openPair(store, ui, access);
     if (ui.exitRequested())
         return OpenResult::Failed;
-    return store.isIncomplete() ? OpenResult::Incomplete : OpenResult::Complete;
+    if (store.dataFileIncomplete())
+        return OpenResult::Incomplete;
+    return store.isIncomplete() ? OpenResult::AnimationShort : OpenResult::Complete;
 }

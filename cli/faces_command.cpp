@@ -6,10 +6,10 @@ int runFaces(const FacesOptions& options, std::ostream& out, std::ostream& err)
 {
     ModelStore store;
     CliUi ui(options.model);
-    if (openModel(store, ui) != OpenResult::Complete) {
-        ui.printErrors(err);
+    const OpenResult opened = openModel(store, ui);
+    ui.printErrors(err);
+    if (opened == OpenResult::Failed || opened == OpenResult::Incomplete)
         return ExitFileError;
-    }
     printFaceTable(out, store.triangles, store.faceCount(), options.format);
     return ExitDone;
 }

@@ -15,10 +15,9 @@ int runSet(const SetOptions& options, std::ostream& out, std::ostream& err)
     // Refused before editing, so a dry run tells the same as a real one.
     if (opened == OpenResult::Incomplete)
         reportFileError(ui, ErrIncompleteModel);
-    if (opened != OpenResult::Complete) {
-        ui.printErrors(err);
+    ui.printErrors(err);
+    if (opened == OpenResult::Failed || opened == OpenResult::Incomplete)
         return ExitFileError;
-    }
 
     const FaceSelection selection = selectFaces(options.faces, store.triangles, store.faceCount());
     if (selection.outOfRange)
@@ -35,11 +34,13 @@ int runSet(const SetOptions& options, std::ostream& out, std::ostream& err)
     }
 
     // Without --output an edit that changes nothing leaves the file alone.
+    const std::size_t loadErrors = ui.errors().size();
     if (options.output)
         saveModelAs(store, ui);
     else if (changed != 0)
         saveModel(store, ui);
-    if (!ui.errors().empty()) {
+    // A short animation file was told at the load; only a failed save fails the run.
+    if (ui.errors().size() > loadErrors) {
         ui.printErrors(err);
         return ExitFileError;
     }

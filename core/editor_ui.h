@@ -17,8 +17,9 @@ public:
     virtual std::optional<std::string> chooseSavePath() = 0;
     // "Do you want to save?"
     virtual SaveAnswer askSaveChanges() = 0;
-    // A file error's text in the "Polyvane Error" box; returns once dismissed.
-    virtual void showFileError(const std::string& text) = 0;
+    // A file error's text in the "Polyvane Error" box, with the path it
+    // concerns (empty when it concerns no one file); returns once dismissed.
+    virtual void showFileError(const std::string& text, const std::string& path) = 0;
     virtual void setTitle(const std::string& title) = 0;
     virtual void refreshFaceList() = 0;
     virtual void stopPlayback() = 0;

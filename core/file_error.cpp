@@ -13,6 +13,8 @@ const char* fileErrorText(int code)
         return "Could not write to the file";
     case ErrIncompleteModel:
         return "The model was not read completely and cannot be saved";
+    case ErrOutOfMemory:
+        return "Not enough memory to hold this model";
     default:
         return "Unspecified Polyvane Error";
     }

@@ -7,6 +7,7 @@ enum FileError {
     ErrUnexpectedEnd = 2,
     ErrWriteFailed = 3,
     ErrIncompleteModel = 4,
+    ErrOutOfMemory = 5,
 };
 
 const char* fileErrorText(int code);

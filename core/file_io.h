@@ -1,11 +1,43 @@
 #pragma once
 // The few file operations that differ between operating systems.
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
-// fopen for a UTF-8 path.
-std::FILE* openFile(const std::string& path, const char* mode);
+// Opens an existing regular file for a UTF-8 path: mode "rb" reads, "r+b"
+// reads and writes. Anything else at the path (a folder, FIFO, socket or
+// device) is refused at once with nullptr; nothing waits on it.
+std::FILE* openRegularFile(const std::string& path, const char* mode);
 
 // Pushes a written stream's bytes to the disk; false when that failed.
 bool flushToDisk(std::FILE* file);
+
+// How a save reached the disk.
+enum class SaveRoute {
+    Replaced, // a temporary beside the file, renamed over it once whole
+    InPlace,  // no temporary could be made beside it: the file itself was emptied and written
+};
+
+struct SaveResult {
+    int error = -1; // a FileError code, or -1 when the bytes are on the disk
+    SaveRoute route = SaveRoute::Replaced;
+};
+
+// Makes bytes the whole content of the regular file at path (through any
+// symbolic link), creating it if need be. The old content stays whole until
+// the new is, unless only the in-place route was open. A path that names
+// something other than a regular file, or a file the user may not write, is
+// refused (ErrOpenFailed) before anything is written. The owner, group and
+// permission bits of a replaced file are kept where the user may set them; a
+// hard link to it goes on naming the old content.
+SaveResult saveFileBytes(const std::string& path, const std::uint8_t* bytes, std::size_t size);
+
+// The temporary's name for a file named name: recognisably ours and the
+// file's, and no longer than max(name's length, 64) bytes, so it fits
+// wherever the name fits. unique makes it one no one else has.
+std::string temporaryNameFor(const std::string& name, const std::string& unique);
+
+// True when both paths name the same existing file, through links.
+bool sameFile(const std::string& a, const std::string& b);

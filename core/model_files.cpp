@@ -6,10 +6,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
-
-namespace fs = std::filesystem;
+#include <new>
+#include <vector>
 
 const char* const titlePrefix = "Polyvane - ";
 
@@ -40,8 +38,22 @@ bool loadTriangles(ModelStore& store, EditorUi& ui)
     const bool whole = readRecords(store.dataFile.get(), bytes, kTriangleSize, count, got);
     store.triangles.resize(got);
     if (!whole)
-        reportFileError(ui, shortReadError(store.dataFile.get()));
+        reportFileError(ui, shortReadError(store.dataFile.get()), store.dataPath);
     return whole;
+}
+
+// Everything after the last record, to the end of the file.
+bool loadDataTail(ModelStore& store, EditorUi& ui)
+{
+    std::FILE* file = store.dataFile.get();
+    std::uint8_t chunk[1 << 16];
+    while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, file))
+        store.dataTail.insert(store.dataTail.end(), chunk, chunk + got);
+    if (std::ferror(file)) {
+        reportFileError(ui, ErrReadFailed, store.dataPath);
+        return false;
+    }
+    return true;
 }
 
 bool hostIsLittleEndian()
@@ -63,7 +75,7 @@ bool loadFrames(ModelStore& store, EditorUi& ui)
         std::size_t got = 0;
         auto* bytes = reinterpret_cast<std::uint8_t*>(frame.data());
         if (!readRecords(store.animFile.get(), bytes, sizeof(std::uint32_t), words, got)) {
-            reportFileError(ui, shortReadError(store.animFile.get()));
+            reportFileError(ui, shortReadError(store.animFile.get()), store.animPath);
             return false;
         }
         for (std::size_t v = 0; convert && v < words; ++v)
@@ -76,50 +88,41 @@ bool loadFrames(ModelStore& store, EditorUi& ui)
 // A fixed-size header: the bytes that arrived replace the held ones even when
 // the read came up short, which is code 1 whatever its cause.
 template <std::size_t N>
-bool loadHeader(std::FILE* file, std::array<std::uint8_t, N>& header, EditorUi& ui)
+bool loadHeader(std::FILE* file, std::array<std::uint8_t, N>& header, EditorUi& ui, const std::string& path)
 {
     std::uint8_t buffer[N];
     const std::size_t got = std::fread(buffer, 1, N, file);
     std::memcpy(header.data(), buffer, got);
     if (got < N) {
-        reportFileError(ui, ErrReadFailed);
+        reportFileError(ui, ErrReadFailed, path);
         return false;
     }
     return true;
 }
 
-// The file a path finally names, so that saving over a symbolic link replaces
-// the linked file and keeps the link.
-fs::path writeTarget(const fs::path& path)
-{
-    std::error_code ec;
-    const fs::path resolved = fs::canonical(path, ec);
-    return ec ? path : resolved;
-}
-
-// A new file beside the target that no one else has.
-FileStream createTemporaryBeside(const fs::path& target, fs::path& temporary)
-{
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = target;
-        temporary += ".pvsave" + std::to_string(attempt);
-        if (std::FILE* file = openFile(temporary.u8string(), "wbx"))
-            return FileStream(file);
-        std::error_code ec;
-        if (!fs::exists(temporary, ec))
-            break; // not a name clash: the folder refuses new files
-    }
-    return nullptr;
-}
-
-bool writeModelBytes(const ModelStore& store, std::FILE* file)
+// The data file as read, with the edits: header, records, then the tail.
+std::vector<std::uint8_t> dataFileBytes(const ModelStore& store)
 {
     const std::size_t count = store.faceCount();
     std::vector<std::uint8_t> bytes(kMeshHeaderSize + count * kTriangleSize);
     std::memcpy(bytes.data(), store.header.bytes.data(), kMeshHeaderSize);
     for (std::size_t i = 0; i < count; ++i)
         std::memcpy(&bytes[kMeshHeaderSize + i * kTriangleSize], store.triangles[i].bytes.data(), kTriangleSize);
-    return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && flushToDisk(file);
+    bytes.insert(bytes.end(), store.dataTail.begin(), store.dataTail.end());
+    return bytes;
+}
+
+// Reads the data file whole, then the animation file; stops at the first
+// failure, which it has reported.
+void readPair(ModelStore& store, EditorUi& ui)
+{
+    if (!loadHeader(store.dataFile.get(), store.header.bytes, ui, store.dataPath) || !loadTriangles(store, ui) ||
+        !loadDataTail(store, ui))
+        return;
+    store.dataLoadIncomplete = false;
+    if (!loadHeader(store.animFile.get(), store.animHeader.bytes, ui, store.animPath) || !loadFrames(store, ui))
+        return;
+    store.animLoadIncomplete = false;
 }
 
 } // namespace
@@ -137,9 +140,9 @@ PairPaths derivePairPaths(const std::string& pickedPath)
     return {pickedPath, stem + "_a.3d"};
 }
 
-void reportFileError(EditorUi& ui, int code)
+void reportFileError(EditorUi& ui, int code, const std::string& path)
 {
-    ui.showFileError(fileErrorText(code));
+    ui.showFileError(fileErrorText(code), path);
 }
 
 void resetModel(ModelStore& store)
@@ -148,6 +151,7 @@ void resetModel(ModelStore& store)
     store.dataFile.reset();
     store.animFile.reset();
     std::vector<MeshTriangle>().swap(store.triangles);
+    std::vector<std::uint8_t>().swap(store.dataTail);
     std::vector<Frame>().swap(store.frames);
     store.package = {};
 }
@@ -168,12 +172,12 @@ void openPair(ModelStore& store, EditorUi& ui, DataFileAccess access)
     store.animPath = paths.animPath;
 
     // Both are tried, so a pair of which neither opens reports twice.
-    FileStream data(openFile(store.dataPath, access == DataFileAccess::ReadWrite ? "r+b" : "rb"));
+    FileStream data(openRegularFile(store.dataPath, access == DataFileAccess::ReadWrite ? "r+b" : "rb"));
     if (!data)
-        reportFileError(ui, ErrOpenFailed);
-    FileStream anim(openFile(store.animPath, "rb"));
+        reportFileError(ui, ErrOpenFailed, store.dataPath);
+    FileStream anim(openRegularFile(store.animPath, "rb"));
     if (!anim)
-        reportFileError(ui, ErrOpenFailed);
+        reportFileError(ui, ErrOpenFailed, store.animPath);
     if (!data || !anim) {
         ui.exitProcess(1);
         return;
@@ -188,73 +192,37 @@ void openPair(ModelStore& store, EditorUi& ui, DataFileAccess access)
 
 void loadPair(ModelStore& store, EditorUi& ui, const std::string& pickedPath)
 {
-    store.loadIncomplete = true;
-    if (!loadHeader(store.dataFile.get(), store.header.bytes, ui) || !loadTriangles(store, ui) ||
-        !loadHeader(store.animFile.get(), store.animHeader.bytes, ui) || !loadFrames(store, ui))
-        return;
-    store.loadIncomplete = false;
+    store.dataLoadIncomplete = true;
+    store.animLoadIncomplete = true;
+    try {
+        readPair(store, ui);
+    } catch (const std::bad_alloc&) {
+        // What filled the memory goes, so the editor can go on with the rest.
+        const bool inData = store.dataLoadIncomplete;
+        if (inData)
+            std::vector<std::uint8_t>().swap(store.dataTail);
+        std::vector<Frame>().swap(store.frames);
+        reportFileError(ui, ErrOutOfMemory, inData ? store.dataPath : store.animPath);
+    }
+    // Whole or not, the windows show what is held, all of them the same.
     ui.setTitle(titlePrefix + pickedPath);
     ui.refreshFaceList();
 }
 
-namespace {
-
-// A device or other special file cannot be replaced by a rename: write into
-// it directly.
-bool writeInPlace(const ModelStore& store, EditorUi& ui, const fs::path& target)
-{
-    FileStream file(openFile(target.u8string(), "wb"));
-    if (!file) {
-        reportFileError(ui, ErrOpenFailed);
-        return false;
-    }
-    const bool written = writeModelBytes(store, file.get());
-    if (std::fclose(file.release()) != 0 || !written) {
-        reportFileError(ui, ErrWriteFailed);
-        return false;
-    }
-    return true;
-}
-
-bool replaceFile(const ModelStore& store, EditorUi& ui, const fs::path& target)
-{
-    fs::path temporary;
-    FileStream file = createTemporaryBeside(target, temporary);
-    if (!file) {
-        reportFileError(ui, ErrOpenFailed);
-        return false;
-    }
-
-    std::error_code ec;
-    const fs::file_status old = fs::status(target, ec);
-    if (!ec && fs::exists(old))
-        fs::permissions(temporary, old.permissions(), ec);
-
-    bool written = writeModelBytes(store, file.get());
-    written = std::fclose(file.release()) == 0 && written;
-    if (written) {
-        fs::rename(temporary, target, ec);
-        written = !ec;
-    }
-    if (!written) {
-        fs::remove(temporary, ec);
-        reportFileError(ui, ErrWriteFailed);
-    }
-    return written;
-}
-
-} // namespace
-
 bool writeDataFile(ModelStore& store, EditorUi& ui, const std::string& path)
 {
     store.dataFile.reset();
-
-    const fs::path target = writeTarget(fs::u8path(path));
-    std::error_code ec;
-    const fs::file_status status = fs::status(target, ec);
-    const bool special = !ec && fs::exists(status) && !fs::is_regular_file(status);
-    if (!(special ? writeInPlace(store, ui, target) : replaceFile(store, ui, target)))
+    SaveResult result;
+    try {
+        const std::vector<std::uint8_t> bytes = dataFileBytes(store);
+        result = saveFileBytes(path, bytes.data(), bytes.size());
+    } catch (const std::bad_alloc&) {
+        result.error = ErrOutOfMemory;
+    }
+    if (result.error >= 0) {
+        reportFileError(ui, result.error, path);
         return false;
+    }
     store.modified = false;
     return true;
 }
@@ -263,7 +231,7 @@ void saveModel(ModelStore& store, EditorUi& ui)
 {
     if (store.dataPath.empty() || !store.modelOpen)
         return;
-    if (store.isIncomplete()) {
+    if (store.dataFileIncomplete()) {
         reportFileError(ui, ErrIncompleteModel);
         return;
     }
@@ -272,7 +240,7 @@ void saveModel(ModelStore& store, EditorUi& ui)
 
 SaveAsResult saveModelAs(ModelStore& store, EditorUi& ui)
 {
-    if (store.isIncomplete()) {
+    if (store.dataFileIncomplete()) {
         reportFileError(ui, ErrIncompleteModel);
         return SaveAsFailed;
     }

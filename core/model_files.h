@@ -17,7 +17,8 @@ struct PairPaths {
 // animation file; the other path swaps the last five characters.
 PairPaths derivePairPaths(const std::string& pickedPath);
 
-void reportFileError(EditorUi& ui, int code);
+// Shows a FileError's text with the path it concerns, when there is one.
+void reportFileError(EditorUi& ui, int code, const std::string& path = std::string());
 
 // The editor holds the data file open for writing, so a pair it cannot save
 // over is refused at Open; a tool that only reads a pair need not ask that.
@@ -27,12 +28,14 @@ enum class DataFileAccess { ReadWrite, ReadOnly };
 void openPair(ModelStore& store, EditorUi& ui, DataFileAccess access = DataFileAccess::ReadWrite);
 // Drops the held model; called by openPair.
 void resetModel(ModelStore& store);
-// Reads both held streams; called by openPair once both are open.
+// Reads both held streams; called by openPair once both are open. Whether
+// the load was whole or not, ends with the title and the list refresh, so
+// every window shows what is held.
 void loadPair(ModelStore& store, EditorUi& ui, const std::string& pickedPath);
 
-// Writes header and triangles to path through a temporary file beside it, so
-// the old file stays whole until the new one is. Reports and returns false on
-// failure, leaving modified as it was.
+// Writes header, triangles and whatever followed them in the data file to
+// path (see saveFileBytes for how). Reports and returns false on failure,
+// leaving modified as it was.
 bool writeDataFile(ModelStore& store, EditorUi& ui, const std::string& path);
 
 // File > Save: writes to dataPath when a model is open.

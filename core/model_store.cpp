@@ -7,7 +7,12 @@ std::size_t ModelStore::heldFaceCount() const
     return std::min<std::size_t>(faceCount(), triangles.size());
 }
 
+bool ModelStore::dataFileIncomplete() const
+{
+    return dataLoadIncomplete || triangles.size() < faceCount();
+}
+
 bool ModelStore::isIncomplete() const
 {
-    return loadIncomplete || triangles.size() < faceCount() || frames.size() < frameCount();
+    return dataFileIncomplete() || animLoadIncomplete || frames.size() < frameCount();
 }

@@ -21,6 +21,9 @@ using FileStream = std::unique_ptr<std::FILE, FileCloser>;
 struct ModelStore {
     MeshDataHeader header;
     std::vector<MeshTriangle> triangles;
+    // Whatever the data file holds after its last triangle record: not part
+    // of the model, but written back by every save.
+    std::vector<std::uint8_t> dataTail;
     AnimHeader animHeader;
     std::vector<Frame> frames;
     std::int32_t currentFrame = 0;
@@ -30,9 +33,10 @@ struct ModelStore {
     FileStream animFile;
     bool modified = false;
     bool modelOpen = false;
-    // Set while a load is under way and left set when it stopped part-way:
-    // such a model is never written.
-    bool loadIncomplete = false;
+    // Each set while its file is being read and left set when the read
+    // stopped part-way.
+    bool dataLoadIncomplete = false;
+    bool animLoadIncomplete = false;
     // What the package's import script says of the pair; empty outside a package.
     PackageInfo package;
 
@@ -43,7 +47,10 @@ struct ModelStore {
     AnimLayout animLayout() const { return animLayoutOf(vertexCount(), animHeader.frameSizeField()); }
     // The words of one whole frame in the animation file.
     std::size_t frameWords() const { return wordsPerVertex(animLayout()) * vertexCount(); }
-    // Fewer records held than the header claims: such a model is never written.
+    // The data file was not read whole: such a model is never written. A
+    // short animation file alone only leaves frames out.
+    bool dataFileIncomplete() const;
+    // Either file of the pair was not read whole.
     bool isIncomplete() const;
     // Triangles that may be walked: the header's count, never past what is held.
     std::size_t heldFaceCount() const;

@@ -50,7 +50,7 @@ fs::path tidyFolder(const fs::path& folder)
 
 std::optional<std::string> readText(const fs::path& path)
 {
-    std::FILE* file = openFile(path.u8string(), "rb");
+    std::FILE* file = openRegularFile(path.u8string(), "rb");
     if (!file)
         return std::nullopt;
     std::string text;

@@ -27,7 +27,10 @@ public:
     std::optional<std::string> chooseOpenPath() override { return path_; }
     std::optional<std::string> chooseSavePath() override { return std::nullopt; }
     SaveAnswer askSaveChanges() override { return SaveAnswer::No; }
-    void showFileError(const std::string& text) override { std::fprintf(stderr, "load failed: %s\n", text.c_str()); }
+    void showFileError(const std::string& text, const std::string& path) override
+    {
+        std::fprintf(stderr, "load failed: %s: %s\n", text.c_str(), path.c_str());
+    }
     void setTitle(const std::string&) override {}
     void refreshFaceList() override {}
     void stopPlayback() override {}

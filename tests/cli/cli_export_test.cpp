@@ -71,5 +71,5 @@ TEST_F(CliTest, FrameToAnUnwritablePathIsAFileError)
     const PairFiles files = writePair(cleanPair(), file("model"));
     const CliRun result = run("frame " + quoted(files.data) + " 0 --obj " + quoted(file("missing/dir/out.obj")));
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "Could not open the file\n");
+    EXPECT_EQ(result.err, "Could not open the file: " + file("missing/dir/out.obj").string() + "\n");
 }

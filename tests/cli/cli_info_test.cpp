@@ -130,7 +130,7 @@ TEST_F(CliTest, InfoOfAPairWithoutPartnerIsAFileError)
     std::filesystem::remove(files.anim);
     const CliRun result = run("info " + quoted(files.data));
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "Could not open the file\n");
+    EXPECT_EQ(result.err, "Could not open the file: " + files.anim.string() + "\n");
     EXPECT_EQ(result.out, "");
 }
 

@@ -51,5 +51,5 @@ TEST_F(CliTest, FacesOfAnIncompleteModelIsAFileError)
     const PairFiles files = writePair(pair, file("short"));
     const CliRun result = run("faces " + quoted(files.data));
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "Unexpected end of file. File is possibly corrupted\n");
+    EXPECT_EQ(result.err, "Unexpected end of file. File is possibly corrupted: " + files.data.string() + "\n");
 }

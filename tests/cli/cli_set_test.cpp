@@ -1,6 +1,8 @@
 #include "cli_runner.h"
 #include "test_pair.h"
 
+#include <algorithm>
+
 namespace {
 
 TestPair fiveFacePair()
@@ -90,10 +92,10 @@ TEST_F(CliTest, SetChangingNothingLeavesTheFileAlone)
     EXPECT_EQ(readBytes(files.data), before);
 }
 
-TEST_F(CliTest, SetRefusesAnIncompleteModel)
+TEST_F(CliTest, SetRefusesAModelWhoseDataFileWasNotReadWhole)
 {
     TestPair pair = fiveFacePair();
-    pair.animCut = 6;
+    pair.dataCut = 6;
     const PairFiles files = writePair(pair, file("model"));
     const std::vector<std::uint8_t> before = readBytes(files.data);
 
@@ -101,9 +103,38 @@ TEST_F(CliTest, SetRefusesAnIncompleteModel)
         SCOPED_TRACE(mode);
         const CliRun result = run("set " + quoted(files.data) + " --faces all --style 1" + mode);
         EXPECT_EQ(result.status, 1);
-        EXPECT_EQ(result.err, "Unexpected end of file. File is possibly corrupted\n"
-                              "The model was not read completely and cannot be saved\n");
+        EXPECT_EQ(result.err, "Unexpected end of file. File is possibly corrupted: " + files.data.string() +
+                                  "\nThe model was not read completely and cannot be saved\n");
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(readBytes(files.data), before);
     }
+}
+
+// The data file is what is written, and it was read whole: only the frames
+// past the shortfall are missing.
+TEST_F(CliTest, AShortAnimationFileIsToldOnceAndTheFacesStillServe)
+{
+    TestPair pair = fiveFacePair();
+    pair.animCut = 4;
+    const PairFiles files = writePair(pair, file("model"));
+    const std::string warning = "Unexpected end of file. File is possibly corrupted: " + files.anim.string() + "\n";
+    const std::string model = quoted(files.data);
+
+    const CliRun faces = run("faces " + model + " --format csv");
+    EXPECT_EQ(faces.status, 0);
+    EXPECT_EQ(faces.err, warning);
+    EXPECT_EQ(std::count(faces.out.begin(), faces.out.end(), '\n'), 6) << faces.out;
+
+    const CliRun set = run("set " + model + " --faces 0 --material 9");
+    EXPECT_EQ(set.status, 0);
+    EXPECT_EQ(set.err, warning);
+    EXPECT_EQ(readBytes(files.data)[48 + 14], 9);
+
+    const CliRun held = run("frame " + model + " 0 --obj " + quoted(file("f0.obj")));
+    EXPECT_EQ(held.status, 0) << held.err;
+    EXPECT_EQ(held.err, warning);
+    const CliRun missing = run("frame " + model + " " + std::to_string(pair.frames.size() - 1) + " --obj " +
+                               quoted(file("last.obj")));
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("was not read"), std::string::npos) << missing.err;
 }

@@ -98,10 +98,9 @@ TEST(HostileHeaders, LoadListBuildAndSaveWithinWhatIsHeld)
         openScripted(store, ui, files.data);
 
         const std::vector<std::string> calls = ui.takeCalls();
+        ASSERT_EQ(calls.back(), "refreshFaceList");
         if (c.error) {
-            ASSERT_EQ(calls.back(), std::string("showFileError: ") + c.error);
-        } else {
-            ASSERT_EQ(calls.back(), "refreshFaceList");
+            EXPECT_EQ(calls[calls.size() - 3], std::string("showFileError: ") + c.error);
         }
         EXPECT_EQ(store.triangles.size(), c.triangles);
         EXPECT_EQ(store.frames.size(), c.frames);
@@ -115,7 +114,7 @@ TEST(HostileHeaders, LoadListBuildAndSaveWithinWhatIsHeld)
         EXPECT_EQ(buffer.size(), c.frames == 0 ? 0 : kFloatsPerFace * c.triangles);
 
         saveModel(store, ui);
-        if (c.error) {
+        if (store.dataFileIncomplete()) {
             EXPECT_EQ(ui.takeCalls(), std::vector<std::string>{std::string("showFileError: ") +
                                                                 fileErrorText(ErrIncompleteModel)});
             EXPECT_EQ(readBytes(files.data), pair.data);

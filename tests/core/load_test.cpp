@@ -23,6 +23,7 @@ struct LoadCase {
     void (*mutate)(PairBytes&);
     Missing missing;
     std::vector<std::string> errors;
+    const char* errorFiles; // the file each error names: d (data) or a (animation)
     std::size_t triangles;
     std::size_t frames;
     // How many leading bytes of each header the files replaced.
@@ -33,31 +34,31 @@ struct LoadCase {
 void keep(PairBytes&) {}
 
 const LoadCase kLoadCases[] = {
-    {"complete pair", keep, Missing::None, {}, kFaces, kFrames, 48, 4},
-    {"data file of 40 bytes", [](PairBytes& p) { p.data.resize(40); }, Missing::None, {kReadFailed}, 0, 0, 40, 0},
-    {"faceCount 10 with 5 records", [](PairBytes& p) { putU16(p.data, 0, 10); }, Missing::None, {kUnexpectedEnd},
+    {"complete pair", keep, Missing::None, {}, "", kFaces, kFrames, 48, 4},
+    {"data file of 40 bytes", [](PairBytes& p) { p.data.resize(40); }, Missing::None, {kReadFailed}, "d", 0, 0, 40, 0},
+    {"faceCount 10 with 5 records", [](PairBytes& p) { putU16(p.data, 0, 10); }, Missing::None, {kUnexpectedEnd}, "d",
      kFaces, 0, 48, 0},
     {"animation ends inside frame 3", [](PairBytes& p) { p.anim.resize(4 + 4 * kVertices * 2 + 4 * 3); },
-     Missing::None, {kUnexpectedEnd}, kFaces, 2, 48, 4},
-    {"animation file of 2 bytes", [](PairBytes& p) { p.anim.resize(2); }, Missing::None, {kReadFailed}, kFaces, 0,
+     Missing::None, {kUnexpectedEnd}, "a", kFaces, 2, 48, 4},
+    {"animation file of 2 bytes", [](PairBytes& p) { p.anim.resize(2); }, Missing::None, {kReadFailed}, "a", kFaces, 0,
      48, 2},
     {"counts far beyond the files",
      [](PairBytes& p) {
          putU16(p.data, 2, 65535);
          putU16(p.anim, 0, 65535);
      },
-     Missing::None, {kUnexpectedEnd}, kFaces, 0, 48, 4},
+     Missing::None, {kUnexpectedEnd}, "a", kFaces, 0, 48, 4},
     {"vertexCount 0", [](PairBytes& p) {
          putU16(p.data, 2, 0);
          p.anim.resize(4);
      },
-     Missing::None, {}, kFaces, kFrames, 48, 4},
-    {"frameCount 0", [](PairBytes& p) { putU16(p.anim, 0, 0); }, Missing::None, {}, kFaces, 0, 48, 4},
-    {"bytes after the last frame", [](PairBytes& p) { p.anim.resize(p.anim.size() + 7, 0x5A); }, Missing::None, {},
+     Missing::None, {}, "", kFaces, kFrames, 48, 4},
+    {"frameCount 0", [](PairBytes& p) { putU16(p.anim, 0, 0); }, Missing::None, {}, "", kFaces, 0, 48, 4},
+    {"bytes after the last frame", [](PairBytes& p) { p.anim.resize(p.anim.size() + 7, 0x5A); }, Missing::None, {}, "",
      kFaces, kFrames, 48, 4},
-    {"missing data file", keep, Missing::Data, {kOpenFailed}, 0, 0, 0, 0},
-    {"missing animation file", keep, Missing::Anim, {kOpenFailed}, 0, 0, 0, 0},
-    {"both files missing", keep, Missing::Both, {kOpenFailed, kOpenFailed}, 0, 0, 0, 0},
+    {"missing data file", keep, Missing::Data, {kOpenFailed}, "d", 0, 0, 0, 0},
+    {"missing animation file", keep, Missing::Anim, {kOpenFailed}, "a", 0, 0, 0, 0},
+    {"both files missing", keep, Missing::Both, {kOpenFailed, kOpenFailed}, "da", 0, 0, 0, 0},
 };
 
 void expectHeaderPrefix(const std::uint8_t* held, std::size_t size, const Bytes& file, std::size_t replaced)
@@ -90,9 +91,13 @@ TEST(LoadPair, EachMutationReportsItsErrorAndKeepsWhatWasRead)
         const bool exits = c.missing != Missing::None;
         if (exits)
             expected.push_back("exitProcess: 1");
-        else if (c.errors.empty())
+        else
             expected.insert(expected.end(), {"setTitle: Polyvane - " + files.data, "refreshFaceList"});
         EXPECT_EQ(ui.calls, expected);
+        std::vector<std::string> paths;
+        for (const char* f = c.errorFiles; *f; ++f)
+            paths.push_back(*f == 'd' ? files.data : files.anim);
+        EXPECT_EQ(ui.errorPaths, paths);
 
         EXPECT_EQ(store.modelOpen, !exits);
         expectHeaderPrefix(store.header.bytes.data(), 48, pair.data, c.dataHeaderBytes);

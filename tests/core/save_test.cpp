@@ -1,10 +1,15 @@
 #include "face_attributes.h"
+#include "file_error.h"
+#include "file_io.h"
 #include "model_files.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,21 +46,22 @@ struct RoundTripCase {
     std::size_t extraBytes;
 };
 
-TEST(SaveModel, WritesBackEveryByteUpToTheLastRecord)
+TEST(SaveModel, WritesBackEveryByteItRead)
 {
-    // Everything but the counts is random, the bytes never interpreted included.
-    const RoundTripCase cases[] = {{5, 0}, {0, 0}, {5, 37}, {0, 3}};
+    // Everything but the counts is random, the bytes never interpreted and
+    // those after the last record included.
+    const RoundTripCase cases[] = {{5, 0}, {0, 0}, {5, 37}, {0, 3}, {2, 200000}};
     for (const RoundTripCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.faces << " faces, " << c.extraBytes << " extra bytes");
         PairBytes pair = makePair(c.faces, 4, 2, 7 + c.faces);
-        const Bytes records = pair.data;
-        pair.data.resize(pair.data.size() + c.extraBytes, 0xA5);
+        for (std::size_t i = 0; i < c.extraBytes; ++i)
+            pair.data.push_back(static_cast<std::uint8_t>(i * 7 + 3));
         LoadedPair loaded(pair);
 
         loaded.store.modified = true;
         saveModel(loaded.store, loaded.ui);
         EXPECT_TRUE(loaded.ui.calls.empty());
-        EXPECT_EQ(readBytes(loaded.files.data), records);
+        EXPECT_EQ(readBytes(loaded.files.data), pair.data);
         EXPECT_FALSE(loaded.store.modified);
         EXPECT_TRUE(loaded.store.modelOpen);
         EXPECT_EQ(namesIn(loaded.dir.path()), (std::set<std::string>{"robot_d.3d", "robot_a.3d"}));
@@ -117,7 +123,7 @@ TEST(SaveModel, IncompleteModelIsNeverWritten)
     };
     const Case cases[] = {
         {"triangles missing", [](PairBytes& p) { putU16(p.data, 0, 10); }},
-        {"frames missing", [](PairBytes& p) { p.anim.resize(p.anim.size() - 1); }},
+        {"bytes after the records unreadable", [](PairBytes& p) { p.data.resize(40); }},
         // Nothing is missing by the counts: the header read itself stopped short.
         {"header cut short", [](PairBytes& p) {
              putU16(p.data, 0, 0);
@@ -204,17 +210,189 @@ TEST(WriteDataFile, SaveOfTheOpenPairOnAFullDiskKeepsItWhole)
     EXPECT_EQ(namesIn(mount.file("")), (std::set<std::string>{"open_d.3d", "open_a.3d"}));
 }
 
-TEST(WriteDataFile, WriteIntoAFullDeviceIsReported)
+TEST(SaveModel, ShortAnimationFileStillSaves)
 {
-    if (!fs::exists("/dev/full"))
-        GTEST_SKIP() << "no /dev/full on this system";
-    LoadedPair loaded(makePair(5, 4, 2));
+    PairBytes pair = makePair(5, 4, 3);
+    pair.anim.resize(pair.anim.size() - 4);
+    LoadedPair loaded(pair);
+    ASSERT_TRUE(loaded.store.isIncomplete());
+    applyFaceAttributes({3, 0, 0, 0, 0, 9}, loaded.store.triangles, {1});
     loaded.store.modified = true;
-    loaded.ui.savePaths.push_back("/dev/full");
-    EXPECT_EQ(saveModelAs(loaded.store, loaded.ui), SaveAsFailed);
-    EXPECT_EQ(loaded.ui.calls, (std::vector<std::string>{"chooseSavePath", kWriteFailed}));
-    EXPECT_TRUE(loaded.store.modified);
-    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+
+    saveModel(loaded.store, loaded.ui);
+    EXPECT_TRUE(loaded.ui.calls.empty());
+    EXPECT_FALSE(loaded.store.modified);
+    EXPECT_EQ(differingOffsets(pair.data, readBytes(loaded.files.data)), (std::vector<std::size_t>{64 + 6, 64 + 14}));
+}
+
+TEST(WriteDataFile, TargetsThatAreNoRegularFileAreRefusedAtOnce)
+{
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("fifo_d.3d").c_str(), 0666), 0);
+    fs::create_directory(dir.path() / "folder_d.3d");
+    std::vector<std::string> targets = {dir.file("fifo_d.3d"), dir.file("folder_d.3d")};
+    if (fs::exists("/dev/full"))
+        targets.push_back("/dev/full");
+    for (const std::string& target : targets) {
+        SCOPED_TRACE(target);
+        LoadedPair loaded(makePair(5, 4, 2));
+        loaded.store.modified = true;
+        loaded.ui.savePaths.push_back(target);
+        EXPECT_EQ(saveModelAs(loaded.store, loaded.ui), SaveAsFailed);
+        EXPECT_EQ(loaded.ui.calls, (std::vector<std::string>{"chooseSavePath", kOpenFailed}));
+        EXPECT_EQ(loaded.ui.errorPaths, std::vector<std::string>{target});
+        EXPECT_TRUE(loaded.store.modified);
+    }
+    EXPECT_TRUE(fs::is_fifo(dir.path() / "fifo_d.3d"));
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"fifo_d.3d", "folder_d.3d"}));
+}
+
+TEST(WriteDataFile, NamesAsLongAsTheSystemAllowsSave)
+{
+    TempDir dir;
+    const std::string longAscii = std::string(250, 'n') + "_d.3d"; // 255 bytes, the most a name may have
+    std::string longCjk;
+    for (int i = 0; i < 83; ++i)
+        longCjk += "\xe6\xa8\xa1"; // U+6A21, three bytes
+    longCjk += "_d.3d";
+    // A folder chain that leaves just room for a short name below PATH_MAX.
+    fs::path deep = dir.path();
+    while (deep.string().size() < 4000)
+        deep /= std::string(std::min<std::size_t>(200, 4000 - deep.string().size() + 1), 'f');
+    fs::create_directories(deep);
+    const std::string nearPathMax = (deep / std::string(4094 - deep.string().size() - 1, 'p')).string();
+    ASSERT_EQ(nearPathMax.size(), 4094u);
+
+    for (const std::string& target : {dir.file(longAscii), dir.file(longCjk), nearPathMax}) {
+        SCOPED_TRACE(target.size());
+        LoadedPair loaded(makePair(5, 4, 2));
+        for (int save = 0; save < 2; ++save) { // creates, then replaces
+            loaded.ui.savePaths.push_back(target);
+            EXPECT_EQ(saveModelAs(loaded.store, loaded.ui), SaveAsWritten);
+        }
+        EXPECT_EQ(loaded.ui.errorPaths, std::vector<std::string>{});
+        EXPECT_EQ(readBytes(target), loaded.pair.data);
+        for (const std::string& name : namesIn(fs::path(target).parent_path()))
+            EXPECT_EQ(name.find(".polyvane-save-"), std::string::npos) << name;
+    }
+}
+
+TEST(WriteDataFile, TemporaryNamesFitWhereTheNameFitsAndSayWhatTheyAre)
+{
+    const std::string cjk = "\xe6\xa8\xa1";
+    struct Case {
+        std::string name;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"robot_d.3d", "robot_d.3d.polyvane-save-Ab12Cd"},
+        {"", ".polyvane-save-Ab12Cd"},
+        {std::string(60, 'x'), std::string(43, 'x') + ".polyvane-save-Ab12Cd"},
+        {std::string(255, 'x'), std::string(234, 'x') + ".polyvane-save-Ab12Cd"},
+        // Cut before a character that would not fit whole.
+        {std::string(40, 'x') + cjk + std::string(10, 'y'), std::string(40, 'x') + cjk + ".polyvane-save-Ab12Cd"},
+        {std::string(41, 'x') + cjk + std::string(10, 'y'), std::string(41, 'x') + ".polyvane-save-Ab12Cd"},
+        {std::string(42, 'x') + cjk + std::string(10, 'y'), std::string(42, 'x') + ".polyvane-save-Ab12Cd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(temporaryNameFor(c.name, "Ab12Cd"), c.expected);
+    }
+}
+
+TEST(WriteDataFile, LeftoversOfEarlierSavesNeverBlockOne)
+{
+    LoadedPair loaded(makePair(5, 4, 2));
+    std::set<std::string> names = namesIn(loaded.dir.path());
+    for (int i = 0; i < 100; ++i) {
+        const std::string leftover = "robot_d.3d.pvsave" + std::to_string(i);
+        writeBytes(loaded.dir.file(leftover), {1, 2, 3});
+        names.insert(leftover);
+    }
+    loaded.store.modified = true;
+    saveModel(loaded.store, loaded.ui);
+    EXPECT_TRUE(loaded.ui.calls.empty());
+    EXPECT_FALSE(loaded.store.modified);
+    EXPECT_EQ(namesIn(loaded.dir.path()), names);
+}
+
+// A folder the saving user may not write, with a file in it they may.
+TEST(WriteDataFile, FolderThatRefusesATemporaryIsWrittenInPlace)
+{
+    TempDir dir;
+    const fs::path folder = dir.path() / "shut";
+    fs::create_directory(folder);
+    const std::string target = (folder / "m_d.3d").string();
+    writeBytes(target, {9, 9, 9});
+    fs::permissions(target, fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec & ~fs::perms::others_exec);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    struct stat before {};
+    ::stat(target.c_str(), &before);
+
+    const Bytes content = makePair(3, 4, 1).data;
+    std::string whyNot;
+    const int error = runUnprivileged([&] { return saveFileBytes(target, content.data(), content.size()).error + 1; }, whyNot);
+    if (!whyNot.empty())
+        GTEST_SKIP() << whyNot;
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(readBytes(target), content);
+    struct stat after {};
+    ::stat(target.c_str(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(namesIn(folder), std::set<std::string>{"m_d.3d"});
+}
+
+TEST(WriteDataFile, WriteProtectedTargetIsRefused)
+{
+    TempDir dir;
+    fs::permissions(dir.path(), fs::perms::all);
+    const std::string target = dir.file("locked_d.3d");
+    const Bytes old = {1, 2, 3};
+    writeBytes(target, old);
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    const Bytes content = makePair(3, 4, 1).data;
+    std::string whyNot;
+    const int error = runUnprivileged([&] { return saveFileBytes(target, content.data(), content.size()).error + 1; }, whyNot);
+    if (!whyNot.empty())
+        GTEST_SKIP() << whyNot;
+    EXPECT_EQ(error, ErrOpenFailed + 1);
+    EXPECT_EQ(readBytes(target), old);
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"locked_d.3d"});
+}
+
+TEST(WriteDataFile, ReplacedFileKeepsItsOwnerGroupAndMode)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another owner and group";
+    LoadedPair loaded(makePair(5, 4, 2));
+    const std::string& target = loaded.files.data;
+    ASSERT_EQ(::chown(target.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(target.c_str(), 02640), 0);
+    saveModel(loaded.store, loaded.ui);
+    EXPECT_TRUE(loaded.ui.calls.empty());
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 02640u);
+}
+
+TEST(WriteDataFile, HardLinkGoesOnNamingTheOldContent)
+{
+    // A save makes a new file, as it must to keep the old one whole.
+    LoadedPair loaded(makePair(5, 4, 2));
+    const std::string other = loaded.dir.file("other_d.3d");
+    fs::create_hard_link(loaded.files.data, other);
+    applyFaceAttributes({3, 0, 0, 0, 0, 9}, loaded.store.triangles, {0});
+    saveModel(loaded.store, loaded.ui);
+    EXPECT_TRUE(loaded.ui.calls.empty());
+    EXPECT_EQ(readBytes(other), loaded.pair.data);
+    EXPECT_EQ(differingOffsets(loaded.pair.data, readBytes(loaded.files.data)),
+              (std::vector<std::size_t>{48 + 6, 48 + 14}));
+    EXPECT_EQ(fs::hard_link_count(loaded.files.data), 1u);
 }
 
 TEST(WriteDataFile, SavingOverALinkReplacesItsTargetAndKeepsTheLink)

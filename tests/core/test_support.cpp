@@ -15,6 +15,7 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -73,9 +74,10 @@ SaveAnswer ScriptedUi::askSaveChanges()
     return takeScripted(answers, "askSaveChanges", SaveAnswer::Cancel);
 }
 
-void ScriptedUi::showFileError(const std::string& text)
+void ScriptedUi::showFileError(const std::string& text, const std::string& path)
 {
     calls.push_back("showFileError: " + text);
+    errorPaths.push_back(path);
 }
 
 void ScriptedUi::setTitle(const std::string& title)
@@ -165,6 +167,35 @@ std::string ScratchMount::lock()
     return {};
 #else
     return mountError_;
+#endif
+}
+
+int runUnprivileged(const std::function<int()>& body, std::string& whyNot)
+{
+#ifdef __linux__
+    if (::geteuid() != 0)
+        return body();
+    const uid_t nobody = 65534;
+    const pid_t child = ::fork();
+    if (child < 0) {
+        whyNot = std::string("fork failed: ") + std::strerror(errno);
+        return -1;
+    }
+    if (child == 0) {
+        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+            ::_exit(255);
+        ::_exit(body() & 0x7F);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 255) {
+        whyNot = "could not run as user nobody";
+        return -1;
+    }
+    return WEXITSTATUS(status);
+#else
+    (void)whyNot;
+    return body();
 #endif
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,11 +25,13 @@ public:
     std::deque<std::optional<std::string>> savePaths;
     std::deque<SaveAnswer> answers;
     std::vector<std::string> calls;
+    // The path of each showFileError, in order.
+    std::vector<std::string> errorPaths;
 
     std::optional<std::string> chooseOpenPath() override;
     std::optional<std::string> chooseSavePath() override;
     SaveAnswer askSaveChanges() override;
-    void showFileError(const std::string& text) override;
+    void showFileError(const std::string& text, const std::string& path) override;
     void setTitle(const std::string& title) override;
     void refreshFaceList() override;
     void stopPlayback() override;
@@ -78,6 +81,11 @@ private:
     std::string mountError_;
     std::vector<fs::path> immutable_;
 };
+
+// Runs body as a user whom permission bits bind: in a child process as
+// nobody when this process runs as root, else here. Returns body's result;
+// whyNot says why it could not run (then the result is -1).
+int runUnprivileged(const std::function<int()>& body, std::string& whyNot);
 
 struct PairBytes {
     Bytes data;

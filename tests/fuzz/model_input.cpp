@@ -23,7 +23,7 @@ public:
     std::optional<std::string> chooseOpenPath() override { return openPath_; }
     std::optional<std::string> chooseSavePath() override { return savePath_; }
     SaveAnswer askSaveChanges() override { return SaveAnswer::No; }
-    void showFileError(const std::string&) override {}
+    void showFileError(const std::string&, const std::string&) override {}
     void setTitle(const std::string&) override {}
     void refreshFaceList() override {}
     void stopPlayback() override {}

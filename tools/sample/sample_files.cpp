@@ -8,13 +8,7 @@ namespace {
 
 bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
-    std::FILE* file = openFile(path, "wb");
-    if (!file) {
-        std::fprintf(stderr, "make_sample: cannot create %s\n", path.c_str());
-        return false;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    if (std::fclose(file) != 0 || !written) {
+    if (saveFileBytes(path, bytes.data(), bytes.size()).error >= 0) {
         std::fprintf(stderr, "make_sample: cannot write %s\n", path.c_str());
         return false;
     }
