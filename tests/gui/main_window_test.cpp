@@ -309,17 +309,19 @@ TEST_F(ShellTest, HighlightsFollowEveryChangeOfTheListSelection)
     EXPECT_TRUE(records.highlights.empty());
 }
 
+// The message names the partner the pairing rule looked for.
 TEST_F(ShellTest, AMissingPartnerFileEndsTheProcessWithStatusOneAfterOneMessage)
 {
     const std::string folder = testFolder("missing_partner");
     const std::string dataPath = writeThreeFaces(folder);
     std::filesystem::remove(folder + "/three_a.3d");
+    const std::string expected = "MESSAGE[Polyvane Error|Could not open the file\n" + folder + "/three_a.3d]";
     auto oneMessage = testing::ResultOf(
-        [](const std::string& err) {
+        [expected](const std::string& err) {
             std::size_t count = 0;
             for (std::size_t at = err.find("MESSAGE["); at != std::string::npos; at = err.find("MESSAGE[", at + 1))
                 ++count;
-            return count == 1 && err.find("MESSAGE[Polyvane Error|Could not open the file]") != std::string::npos;
+            return count == 1 && err.find(expected) != std::string::npos;
         },
         true);
     EXPECT_EXIT(
