@@ -111,8 +111,9 @@ TEST(AnimLayouts, BoundaryValuesDecodeExactlyInEveryHeldFrame)
             ScriptedUi ui;
             openScripted(store, ui, files.data);
 
-            EXPECT_EQ(ui.calls.back(), c.whole ? std::string("refreshFaceList")
-                                               : "showFileError: Unexpected end of file. File is possibly corrupted");
+            EXPECT_EQ(ui.calls.back(), "refreshFaceList");
+            EXPECT_EQ(ui.calls[ui.calls.size() - 3], c.whole ? std::string("stopPlayback")
+                                                             : "showFileError: Unexpected end of file. File is possibly corrupted");
             EXPECT_EQ(store.animLayout(), layout.layout);
             ASSERT_EQ(store.frames.size(), c.frames);
 
