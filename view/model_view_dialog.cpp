@@ -1,5 +1,6 @@
 #include "model_view_dialog.h"
 
+#include "camera_fit.h"
 #include "face_pick.h"
 #include "gestures.h"
 #include "picking.h"
@@ -94,6 +95,8 @@ void CModelViewDialog::InitResources()
     POLYVANE_VIEW_ID(ID_DISPLAY_SOLID);
     POLYVANE_VIEW_ID(ID_DISPLAY_ANTIALIAS);
     POLYVANE_VIEW_ID(ID_DISPLAY_BBOX);
+    POLYVANE_VIEW_ID(ID_DISPLAY_FRAME_MODEL);
+    POLYVANE_VIEW_ID(ID_DISPLAY_RESET_VIEW);
     POLYVANE_VIEW_ID(ID_ANIM_PLAY);
     POLYVANE_VIEW_ID(ID_ANIM_PAUSE);
     POLYVANE_VIEW_ID(ID_ANIM_STOP);
@@ -143,6 +146,8 @@ bool CModelViewDialog::Create(wxWindow* owner, ViewOwner& ownerOps)
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnAnimForward(); }, ID_ANIM_FORWARD);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnAnimSpeed(); }, ID_ANIM_SPEED);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnDisplayBoundingBox(); }, ID_DISPLAY_BBOX);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnDisplayFrameModel(); }, ID_DISPLAY_FRAME_MODEL);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnDisplayResetView(); }, ID_DISPLAY_RESET_VIEW);
     Bind(wxEVT_CLOSE_WINDOW, &CModelViewDialog::OnClose, this);
     if (canvas_) {
         canvas_->Bind(wxEVT_PAINT, [this](wxPaintEvent&) { OnPaint(); });
@@ -269,6 +274,23 @@ void CModelViewDialog::OnDisplayAntialias()
 {
     ToggleDisplay(state_.antialiasOn, ID_DISPLAY_ANTIALIAS);
     InitGlState();
+    DrawScene(false);
+}
+
+// Without an open model there is nothing to frame and the camera stays.
+void CModelViewDialog::OnDisplayFrameModel()
+{
+    const std::optional<ModelBox> box = store_.modelOpen ? modelBox(store_) : std::nullopt;
+    const wxSize size = canvas_ ? canvas_->GetClientSize() : wxSize();
+    if (!box || size.x <= 0 || size.y <= 0)
+        return;
+    frameBox(state_, *box, static_cast<double>(size.x) / size.y);
+    DrawScene(false);
+}
+
+void CModelViewDialog::OnDisplayResetView()
+{
+    resetCamera(state_);
     DrawScene(false);
 }
 

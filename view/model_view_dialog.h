@@ -50,6 +50,8 @@ public:
     void OnDisplaySolid();
     void OnDisplayBoundingBox();
     void OnDisplayAntialias();
+    void OnDisplayFrameModel();
+    void OnDisplayResetView();
     void OnAnimPlay();
     void OnAnimPause();
     void OnAnimStop();

@@ -19,7 +19,7 @@ void loadModelTransform(const ViewState& state)
 {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    glTranslatef(0.0f, 0.0f, state.cameraZ);
+    glTranslatef(state.cameraX, state.cameraY, state.cameraZ);
     glRotatef(state.rotX, 1.0f, 0.0f, 0.0f);
     glRotatef(state.rotY, 0.0f, 1.0f, 0.0f);
     glRotatef(state.rotZ, 0.0f, 0.0f, 1.0f);

@@ -79,7 +79,7 @@ Matrix4 multiply(const Matrix4& a, const Matrix4& b)
 
 Matrix4 modelTransform(const ViewState& state)
 {
-    Matrix4 m = translation(0.0f, 0.0f, state.cameraZ);
+    Matrix4 m = translation(state.cameraX, state.cameraY, state.cameraZ);
     m = multiply(m, rotation(state.rotX, 0));
     m = multiply(m, rotation(state.rotY, 1));
     return multiply(m, rotation(state.rotZ, 2));

@@ -16,7 +16,7 @@ constexpr double kFarPlane = 1000.0;
 using Matrix4 = std::array<float, 16>;
 
 Matrix4 multiply(const Matrix4& a, const Matrix4& b);
-// glTranslatef(0, 0, cameraZ) then glRotatef about x, y and z.
+// glTranslatef(cameraX, cameraY, cameraZ) then glRotatef about x, y and z.
 Matrix4 modelTransform(const ViewState& state);
 // gluPickMatrix of the region over a viewport at the origin, then gluPerspective.
 Matrix4 pickProjection(const PickRegion& region, int width, int height);

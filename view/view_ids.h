@@ -13,6 +13,8 @@ enum ViewCommandId : int {
     ID_ANIM_BACK = 20015,
     ID_ANIM_SPEED = 20016,
     ID_DISPLAY_BBOX = 20017,
+    ID_DISPLAY_FRAME_MODEL = 20018,
+    ID_DISPLAY_RESET_VIEW = 20019,
 };
 
 enum SpeedControlId : int {

@@ -1,11 +1,18 @@
 #include "view_state.h"
 
-void resetViewForInit(ViewState& state)
+void resetCamera(ViewState& state)
 {
     state.rotZ = 0.0f;
     state.rotY = 0.0f;
     state.rotX = 0.0f;
+    state.cameraX = 0.0f;
+    state.cameraY = 0.0f;
     state.cameraZ = kInitialCameraZ;
+}
+
+void resetViewForInit(ViewState& state)
+{
+    resetCamera(state);
     state.rightDown = 0;
     state.leftDown = 0;
     state.framesPerSecond = kDefaultFramesPerSecond;

@@ -16,6 +16,8 @@ struct ViewState {
     float rotX = 0.0f;
     float rotY = 0.0f;
     float rotZ = 0.0f;
+    float cameraX = 0.0f;
+    float cameraY = 0.0f;
     float cameraZ = 0.0f;
     std::int32_t leftDown = 0;
     std::int32_t rightDown = 0;
@@ -29,6 +31,9 @@ struct ViewState {
 
 constexpr float kInitialCameraZ = -250.0f;
 constexpr std::int32_t kDefaultFramesPerSecond = 25;
+
+// The starting camera: no turn, no sideways move, the initial distance.
+void resetCamera(ViewState& state);
 
 // What a new view window resets: camera, mouse and key flags, rate. The
 // display toggles and the two points keep what they had.

@@ -99,7 +99,10 @@ TEST_F(ShellTest, StartUpBuildsBothWindowsWithMenusAndColumns)
                 {"&Solid", ID_DISPLAY_SOLID, true},
                 {"&Bounding Box", ID_DISPLAY_BBOX, true},
                 {nullptr, 0, false},
-                {"Antialiased &Lines", ID_DISPLAY_ANTIALIAS, true}});
+                {"Antialiased &Lines", ID_DISPLAY_ANTIALIAS, true},
+                {nullptr, 0, false},
+                {"&Frame Model\tF", ID_DISPLAY_FRAME_MODEL, false},
+                {"&Reset View\tHome", ID_DISPLAY_RESET_VIEW, false}});
     expectMenu(viewBar, 1, "&Animation",
                {{"&Play", ID_ANIM_PLAY, false},
                 {"Pa&use", ID_ANIM_PAUSE, false},

@@ -109,11 +109,11 @@ std::array<double, 2> ViewFixture::project(const Vec3f& point, wxSize client) co
     const double pi = std::acos(-1.0);
     double x = point.x, y = point.y, z = point.z;
     const double az = viewState.rotZ * pi / 180, ax = viewState.rotX * pi / 180;
-    // About z first, then x (rotY stays 0), then back along the eye's z.
+    // About z first, then x (rotY stays 0), then the camera's move.
     const double xz = x * std::cos(az) - y * std::sin(az);
     const double yz = x * std::sin(az) + y * std::cos(az);
-    x = xz;
-    y = yz * std::cos(ax) - z * std::sin(ax);
+    x = xz + viewState.cameraX;
+    y = yz * std::cos(ax) - z * std::sin(ax) + viewState.cameraY;
     z = yz * std::sin(ax) + z * std::cos(ax) + viewState.cameraZ;
     const double f = 1.0 / std::tan(22.5 * pi / 180);
     const double aspect = static_cast<double>(client.x) / client.y;

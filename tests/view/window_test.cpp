@@ -28,6 +28,7 @@ TEST_F(ViewWindow, OwnedFrameWithTitleAndWholeMenu)
         {ID_ANIM_PLAY, "&Play"},              {ID_ANIM_PAUSE, "Pa&use"},
         {ID_ANIM_STOP, "&Stop"},              {ID_ANIM_FORWARD, "1 Frame &Forward"},
         {ID_ANIM_BACK, "1 Frame &Back"},      {ID_ANIM_SPEED, "P&layback Speed..."},
+        {ID_DISPLAY_FRAME_MODEL, "&Frame Model\tF"}, {ID_DISPLAY_RESET_VIEW, "&Reset View\tHome"},
     };
     for (const auto& [id, label] : items) {
         wxMenuItem* item = menu->FindItem(id);
@@ -37,7 +38,7 @@ TEST_F(ViewWindow, OwnedFrameWithTitleAndWholeMenu)
                                            id == ID_DISPLAY_BBOX || id == ID_DISPLAY_ANTIALIAS)
             << label;
     }
-    EXPECT_EQ(menu->GetMenu(0)->GetMenuItemCount(), 5u);
+    EXPECT_EQ(menu->GetMenu(0)->GetMenuItemCount(), 8u);
     EXPECT_EQ(menu->GetMenu(1)->GetMenuItemCount(), 8u);
 }
 

@@ -1,0 +1,67 @@
+#include "camera_fit.h"
+
+#include "view_camera.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+// The part of the half-view a framed box reaches.
+constexpr double kFill = 0.95;
+
+using Vec3d = std::array<double, 3>;
+
+// A model point as the view turns it, before the camera's move.
+Vec3d turn(const Matrix4& m, const Vec3d& p)
+{
+    return Vec3d{m[0] * p[0] + m[4] * p[1] + m[8] * p[2], m[1] * p[0] + m[5] * p[1] + m[9] * p[2],
+                 m[2] * p[0] + m[6] * p[1] + m[10] * p[2]};
+}
+
+} // namespace
+
+std::optional<ModelBox> modelBox(const ModelStore& store)
+{
+    std::optional<ModelBox> box;
+    for (const Frame& frame : store.frames) {
+        const std::size_t vertices = std::min<std::size_t>(store.vertexCount(), frame.size());
+        for (std::size_t v = 0; v < vertices; ++v) {
+            const Vec3f p = decodePackedVertex(frame[v]);
+            if (!box) {
+                box = ModelBox{p, p};
+                continue;
+            }
+            box->min = Vec3f{std::min(box->min.x, p.x), std::min(box->min.y, p.y), std::min(box->min.z, p.z)};
+            box->max = Vec3f{std::max(box->max.x, p.x), std::max(box->max.y, p.y), std::max(box->max.z, p.z)};
+        }
+    }
+    return box;
+}
+
+void frameBox(ViewState& state, const ModelBox& box, double aspect)
+{
+    const Vec3d centre{(box.min.x + box.max.x) / 2.0, (box.min.y + box.max.y) / 2.0, (box.min.z + box.max.z) / 2.0};
+    const Vec3d half{(box.max.x - box.min.x) / 2.0, (box.max.y - box.min.y) / 2.0, (box.max.z - box.min.z) / 2.0};
+    const double tanY = std::tan(kFieldOfView * std::acos(-1.0) / 360.0) * kFill;
+    ViewState unmoved = state;
+    unmoved.cameraX = unmoved.cameraY = unmoved.cameraZ = 0.0f;
+    const Matrix4 turning = modelTransform(unmoved);
+    const double tanX = tanY * aspect;
+
+    // distance: from the eye to the turned centre, along the view. Each corner
+    // needs the eye far enough back that it lies inside both half-angles and
+    // beyond the near plane.
+    double distance = 0.0;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3d q = turn(turning, Vec3d{corner & 1 ? half[0] : -half[0], corner & 2 ? half[1] : -half[1],
+                                          corner & 4 ? half[2] : -half[2]});
+        distance = std::max({distance, q[2] + std::abs(q[0]) / tanX, q[2] + std::abs(q[1]) / tanY,
+                             q[2] + kNearPlane * 1.01});
+    }
+    const Vec3d c = turn(turning, centre);
+    state.cameraX = static_cast<float>(-c[0]);
+    state.cameraY = static_cast<float>(-c[1]);
+    state.cameraZ = static_cast<float>(-c[2] - distance);
+}
