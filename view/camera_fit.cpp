@@ -25,10 +25,13 @@ Vec3d turn(const Matrix4& m, const Vec3d& p)
 std::optional<ModelBox> modelBox(const ModelStore& store)
 {
     std::optional<ModelBox> box;
+    const AnimLayout layout = store.animLayout();
+    const std::size_t words = wordsPerVertex(layout);
     for (const Frame& frame : store.frames) {
-        const std::size_t vertices = std::min<std::size_t>(store.vertexCount(), frame.size());
+        const std::size_t vertices = std::min<std::size_t>(store.vertexCount(), frame.size() / words);
         for (std::size_t v = 0; v < vertices; ++v) {
-            const Vec3f p = decodePackedVertex(frame[v]);
+            const Vec3f p = layout == AnimLayout::Packed ? decodePackedVertex(frame[v])
+                                                         : decodeInt16Vertex(frame[2 * v], frame[2 * v + 1]);
             if (!box) {
                 box = ModelBox{p, p};
                 continue;
