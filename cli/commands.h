@@ -35,7 +35,14 @@ struct FrameOptions {
     std::string objPath;
 };
 
+// seq and uc need only the model.
+struct ModelOptions {
+    std::string model;
+};
+
 int runInfo(const InfoOptions& options, std::ostream& out, std::ostream& err);
 int runFaces(const FacesOptions& options, std::ostream& out, std::ostream& err);
 int runSet(const SetOptions& options, std::ostream& out, std::ostream& err);
 int runFrame(const FrameOptions& options, std::ostream& out, std::ostream& err);
+int runSeq(const ModelOptions& options, std::ostream& out, std::ostream& err);
+int runUc(const ModelOptions& options, std::ostream& out, std::ostream& err);

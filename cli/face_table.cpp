@@ -37,12 +37,15 @@ void printCsv(std::ostream& out, const std::vector<FaceRowTexts>& rows, const st
 {
     for (const std::string& heading : kHeadings)
         out << heading << ',';
-    out << "polyType,styleNumber\n";
+    out << "polyType,styleNumber,u0,v0,u1,v1,u2,v2\n";
     for (std::size_t face = 0; face < rows.size(); ++face) {
         for (const std::string& text : rows[face])
             out << text << ',';
-        const std::uint8_t polyType = triangles[face].polyType();
-        out << int{polyType} << ',' << (polyType & kStyleMask) << '\n';
+        const MeshTriangle& triangle = triangles[face];
+        out << int{triangle.polyType()} << ',' << (triangle.polyType() & kStyleMask);
+        for (int corner = 0; corner < 3; ++corner)
+            out << ',' << int{triangle.u(corner)} << ',' << int{triangle.v(corner)};
+        out << '\n';
     }
 }
 
@@ -63,6 +66,12 @@ void printJson(std::ostream& out, const std::vector<FaceRowTexts>& rows, const s
             {"fx", row[6]},
             {"polyType", triangle.polyType()},
             {"styleNumber", triangle.polyType() & kStyleMask},
+            {"u0", triangle.u(0)},
+            {"v0", triangle.v(0)},
+            {"u1", triangle.u(1)},
+            {"v1", triangle.v(1)},
+            {"u2", triangle.u(2)},
+            {"v2", triangle.v(2)},
         });
     }
     out << list.dump(2) << '\n';

@@ -8,7 +8,32 @@
 
 #include "file_io.h"
 
+#include <filesystem>
 #include <sstream>
+
+namespace {
+
+// Saved as the data file is, so a failed write leaves no half file behind.
+bool saveText(const std::string& path, const std::string& text, std::ostream& err)
+{
+    const SaveResult saved = saveFileBytes(path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    if (saved.error >= 0) {
+        err << fileErrorText(saved.error) << ": " << path << '\n';
+        return false;
+    }
+    return true;
+}
+
+// Beside the OBJ, with its name; never the OBJ itself.
+std::filesystem::path mtlPathFor(const std::filesystem::path& objPath)
+{
+    std::filesystem::path mtl = objPath;
+    if (mtl.extension() == ".mtl")
+        return mtl += ".mtl";
+    return mtl.replace_extension(".mtl");
+}
+
+} // namespace
 
 int runFrame(const FrameOptions& options, std::ostream& out, std::ostream& err)
 {
@@ -32,17 +57,16 @@ int runFrame(const FrameOptions& options, std::ostream& out, std::ostream& err)
     FrameVertexBuffer corners;
     buildFrameVertices(store, corners);
 
-    // Saved as the data file is, so a failed write leaves no half OBJ behind.
+    const std::filesystem::path mtlPath = mtlPathFor(std::filesystem::u8path(options.objPath));
     std::ostringstream obj;
-    writeFrameObj(obj, corners, store.triangles, "frame " + std::to_string(options.frame) + " of " + store.dataPath);
-    const std::string text = obj.str();
-    const SaveResult saved =
-        saveFileBytes(options.objPath, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-    if (saved.error >= 0) {
-        err << fileErrorText(saved.error) << ": " << options.objPath << '\n';
+    writeFrameObj(obj, corners, store.triangles, "frame " + std::to_string(options.frame) + " of " + store.dataPath,
+                  mtlPath.filename().u8string());
+    std::ostringstream mtl;
+    writeFrameMtl(mtl, store.triangles, corners.size() / kFloatsPerFace, store.package,
+                  mtlPath.parent_path().u8string());
+    if (!saveText(options.objPath, obj.str(), err) || !saveText(mtlPath.u8string(), mtl.str(), err))
         return ExitFileError;
-    }
     out << "frame " << options.frame << ": " << corners.size() / kFloatsPerFace << " faces written to "
-        << options.objPath << '\n';
+        << options.objPath << " and " << mtlPath.u8string() << '\n';
     return ExitDone;
 }

@@ -78,10 +78,18 @@ int main(int argc, char** argv)
     setCommand->add_flag("--dry-run", set.dryRun, "tell how many faces would change; write nothing");
 
     FrameOptions frame;
-    CLI::App* frameCommand = app.add_subcommand("frame", "Write one animation frame as a Wavefront OBJ");
+    CLI::App* frameCommand = app.add_subcommand("frame", "Write one animation frame as a Wavefront OBJ and its material library");
     frameCommand->add_option("MODEL", frame.model, kModelHelp)->required();
     frameCommand->add_option("N", frame.frame, "frame number, from 0")->required()->check(CLI::NonNegativeNumber);
     frameCommand->add_option("--obj", frame.objPath, "the OBJ file to write")->required();
+
+    ModelOptions seq;
+    CLI::App* seqCommand = app.add_subcommand("seq", "Print the MESH SEQUENCE lines of the package's import script");
+    seqCommand->add_option("MODEL", seq.model, kModelHelp)->required();
+
+    ModelOptions uc;
+    CLI::App* ucCommand = app.add_subcommand("uc", "Write a starting import script for the pair to stdout");
+    ucCommand->add_option("MODEL", uc.model, kModelHelp)->required();
 
     try {
         app.parse(argc, argv);
@@ -97,6 +105,10 @@ int main(int argc, char** argv)
         return runFaces(faces, std::cout, std::cerr);
     if (*frameCommand)
         return runFrame(frame, std::cout, std::cerr);
+    if (*seqCommand)
+        return runSeq(seq, std::cout, std::cerr);
+    if (*ucCommand)
+        return runUc(uc, std::cout, std::cerr);
 
     set.faces = *parseFaceSelector(faceSelector);
     if (*styleOption)

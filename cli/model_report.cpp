@@ -161,6 +161,7 @@ ModelReport buildModelReport(const ModelStore& store, const FileSizes& sizes,
     report.facesRead = store.heldFaceCount();
     report.framesRead = store.frames.size();
     report.stage = loadStage(store, sizes);
+    report.package = store.package;
 
     if (report.stage != LoadStage::Complete) {
         std::string text;

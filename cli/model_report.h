@@ -4,6 +4,7 @@
 
 #include "attribute_names.h"
 #include "model_store.h"
+#include "package_script.h"
 
 #include <array>
 #include <cstdint>
@@ -38,6 +39,7 @@ struct ModelReport {
     std::array<std::size_t, kFlagCount> facesPerFlag{};
     std::array<std::size_t, 256> facesPerMaterial{};
     std::vector<ReportWarning> warnings;
+    PackageInfo package;
 };
 
 // The sizes of both files of the open pair; 0 where a size cannot be had.

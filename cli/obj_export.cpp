@@ -1,7 +1,10 @@
 #include "obj_export.h"
 
-#include <array>
+#include "used_materials.h"
+
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -14,25 +17,65 @@ void writeVertex(std::ostream& out, const float* xyz)
     out << line;
 }
 
+// A skin coordinate counts texels of a 256-wide skin; OBJ's v runs upwards.
+void writeTexCoord(std::ostream& out, std::uint8_t u, std::uint8_t v)
+{
+    char line[64];
+    std::snprintf(line, sizeof line, "vt %.9g %.9g\n", u / 256.0, 1.0 - v / 256.0);
+    out << line;
+}
+
+std::string materialName(std::uint8_t material)
+{
+    return "material_" + std::to_string(material);
+}
+
+std::string pathFromFolder(const std::string& path, const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path relative = fs::relative(fs::u8path(path), fs::u8path(folder).empty() ? "." : fs::u8path(folder), ec);
+    return (ec || relative.empty() ? fs::absolute(fs::u8path(path), ec) : relative).generic_u8string();
+}
+
 } // namespace
 
 void writeFrameObj(std::ostream& out, const FrameVertexBuffer& corners, const std::vector<MeshTriangle>& triangles,
-                   const std::string& title)
+                   const std::string& title, const std::string& mtlName)
 {
     const std::size_t faces = corners.size() / kFloatsPerFace;
     out << "# " << title << '\n';
+    out << "mtllib " << mtlName << '\n';
     for (std::size_t c = 0; c < faces * 3; ++c)
         writeVertex(out, &corners[3 * c]);
-
-    std::array<bool, 256> present{};
     for (std::size_t t = 0; t < faces; ++t)
-        present[triangles[t].materialIndex()] = true;
-    for (std::size_t material = 0; material < present.size(); ++material) {
-        if (!present[material])
-            continue;
-        out << "g material_" << material << '\n';
+        for (int corner = 0; corner < 3; ++corner)
+            writeTexCoord(out, triangles[t].u(corner), triangles[t].v(corner));
+
+    for (const std::uint8_t material : usedMaterials(triangles, faces)) {
+        out << "g " << materialName(material) << '\n';
+        out << "usemtl " << materialName(material) << '\n';
         for (std::size_t t = 0; t < faces; ++t)
-            if (triangles[t].materialIndex() == material)
-                out << "f " << 3 * t + 1 << ' ' << 3 * t + 2 << ' ' << 3 * t + 3 << '\n';
+            if (triangles[t].materialIndex() == material) {
+                out << 'f';
+                for (std::size_t k = 3 * t + 1; k <= 3 * t + 3; ++k)
+                    out << ' ' << k << '/' << k;
+                out << '\n';
+            }
+    }
+}
+
+void writeFrameMtl(std::ostream& out, const std::vector<MeshTriangle>& triangles, std::size_t faceCount,
+                   const PackageInfo& package, const std::string& mtlFolder)
+{
+    for (const std::uint8_t material : usedMaterials(triangles, faceCount)) {
+        out << "newmtl " << materialName(material) << '\n';
+        out << "Kd 0.8 0.8 0.8\n";
+        const MaterialSkin* skin = package.skinFor(material);
+        if (skin && !skin->path.empty())
+            out << "map_Kd " << pathFromFolder(skin->path, mtlFolder) << '\n';
+        else if (skin)
+            out << "# skin " << skin->texture << " not found\n";
+        out << '\n';
     }
 }

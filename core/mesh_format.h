@@ -34,6 +34,9 @@ struct MeshTriangle {
     std::uint16_t vertex(int corner) const { return readU16LE(&bytes[2 * static_cast<std::size_t>(corner)]); }
     std::uint8_t polyType() const { return bytes[6]; }
     std::uint8_t materialIndex() const { return bytes[14]; }
+    // Skin coordinates of a corner, 0-255 across the skin, v downwards.
+    std::uint8_t u(int corner) const { return bytes[8 + 2 * static_cast<std::size_t>(corner)]; }
+    std::uint8_t v(int corner) const { return bytes[9 + 2 * static_cast<std::size_t>(corner)]; }
 
     void setPolyType(std::uint8_t value) { bytes[6] = value; }
     void setMaterialIndex(std::uint8_t value) { bytes[14] = value; }

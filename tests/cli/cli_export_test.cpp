@@ -7,9 +7,13 @@
 namespace {
 
 struct ObjFile {
+    std::string mtllib;
     std::vector<std::array<float, 3>> vertices;
+    std::vector<std::array<double, 2>> texCoords;
     // Group name, then the faces' vertex numbers (from 1) in file order.
     std::vector<std::pair<std::string, std::vector<std::array<int, 3>>>> groups;
+    std::vector<std::string> usedMaterials; // usemtl, in file order
+    bool texCoordsMatchVertices = true;     // every corner's "v/vt" pair names one number twice
 };
 
 ObjFile parseObj(const std::filesystem::path& path)
@@ -20,22 +24,44 @@ ObjFile parseObj(const std::filesystem::path& path)
         std::istringstream fields(line);
         std::string tag;
         fields >> tag;
-        if (tag == "v") {
+        if (tag == "mtllib") {
+            fields >> obj.mtllib;
+        } else if (tag == "v") {
             std::array<float, 3> v{};
             fields >> v[0] >> v[1] >> v[2];
             obj.vertices.push_back(v);
+        } else if (tag == "vt") {
+            std::array<double, 2> vt{};
+            fields >> vt[0] >> vt[1];
+            obj.texCoords.push_back(vt);
         } else if (tag == "g") {
             obj.groups.emplace_back();
             fields >> obj.groups.back().first;
+        } else if (tag == "usemtl") {
+            obj.usedMaterials.emplace_back();
+            fields >> obj.usedMaterials.back();
         } else if (tag == "f") {
             std::array<int, 3> f{};
-            fields >> f[0] >> f[1] >> f[2];
+            for (int& corner : f) {
+                std::string pair;
+                fields >> pair;
+                const std::size_t slash = pair.find('/');
+                corner = std::stoi(pair.substr(0, slash));
+                obj.texCoordsMatchVertices =
+                    obj.texCoordsMatchVertices && slash != std::string::npos && pair.substr(slash + 1) == pair.substr(0, slash);
+            }
             if (obj.groups.empty())
                 obj.groups.emplace_back();
             obj.groups.back().second.push_back(f);
         }
     }
     return obj;
+}
+
+std::string readText(const std::filesystem::path& path)
+{
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 } // namespace
@@ -48,7 +74,7 @@ TEST_F(CliTest, FrameIsWrittenAsObjGroupedByMaterial)
 
     const CliRun result = run("frame " + quoted(files.data) + " 1 --obj " + quoted(obj));
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, "frame 1: 3 faces written to " + obj.string() + "\n");
+    EXPECT_EQ(result.out, "frame 1: 3 faces written to " + obj.string() + " and " + file("frame1.mtl").string() + "\n");
 
     const ObjFile parsed = parseObj(obj);
     ASSERT_EQ(parsed.vertices.size(), 9u);
@@ -64,6 +90,21 @@ TEST_F(CliTest, FrameIsWrittenAsObjGroupedByMaterial)
     ASSERT_EQ(parsed.groups.size(), 2u);
     EXPECT_EQ(parsed.groups[0], std::pair(std::string("material_0"), Faces{{1, 2, 3}}));
     EXPECT_EQ(parsed.groups[1], std::pair(std::string("material_2"), Faces{{4, 5, 6}, {7, 8, 9}}));
+    EXPECT_EQ(parsed.usedMaterials, (std::vector<std::string>{"material_0", "material_2"}));
+
+    // Face t's corner k has u at record byte 8 + 2k, v after it: 0xA0 + 16 t + byte in the test pair.
+    ASSERT_EQ(parsed.texCoords.size(), 3 * pair.faces.size());
+    EXPECT_TRUE(parsed.texCoordsMatchVertices);
+    for (std::size_t t = 0; t < pair.faces.size(); ++t)
+        for (std::size_t k = 0; k < 3; ++k) {
+            const double u = 0xA0 + 16 * t + 8 + 2 * k;
+            EXPECT_EQ(parsed.texCoords[3 * t + k], (std::array<double, 2>{u / 256, 1 - (u + 1) / 256})) << t << k;
+        }
+
+    // Outside a package the library names each material and no skin.
+    EXPECT_EQ(parsed.mtllib, "frame1.mtl");
+    EXPECT_EQ(readText(file("frame1.mtl")),
+              "newmtl material_0\nKd 0.8 0.8 0.8\n\nnewmtl material_2\nKd 0.8 0.8 0.8\n\n");
 }
 
 TEST_F(CliTest, FrameToAnUnwritablePathIsAFileError)

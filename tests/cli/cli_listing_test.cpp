@@ -19,11 +19,13 @@ TEST_F(CliTest, FacesCsvHasRowTextsPolyTypeAndStyleNumber)
     const PairFiles files = writePair(mixedStylePair(), file("mixed"));
     const CliRun result = run("faces " + quoted(files.data) + " --format csv");
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, "Number,Vert A,Vert B,Vert C,Mat,Style,FX,polyType,styleNumber\n"
-                          "Face 000,0,1,2,0,Normal,,0,0\n"
-                          "Face 001,1,2,3,2,Masked 2-Sided,Unlit ,19,3\n"
-                          "Face 002,2,3,0,2,Weapon Triangle,No Smoothing,136,8\n"
-                          "Face 003,3,0,65535,255,oops...Please mail me that you saw this!,Flat Env. Mapped ,101,5\n");
+    // The test pair fills byte i of face t's record with 0xA0 + 16 t + i: u0 is byte 8.
+    EXPECT_EQ(result.out, "Number,Vert A,Vert B,Vert C,Mat,Style,FX,polyType,styleNumber,u0,v0,u1,v1,u2,v2\n"
+                          "Face 000,0,1,2,0,Normal,,0,0,168,169,170,171,172,173\n"
+                          "Face 001,1,2,3,2,Masked 2-Sided,Unlit ,19,3,184,185,186,187,188,189\n"
+                          "Face 002,2,3,0,2,Weapon Triangle,No Smoothing,136,8,200,201,202,203,204,205\n"
+                          "Face 003,3,0,65535,255,oops...Please mail me that you saw this!,Flat Env. Mapped ,101,5,"
+                          "216,217,218,219,220,221\n");
 }
 
 TEST_F(CliTest, FacesJsonAndText)
@@ -36,7 +38,8 @@ TEST_F(CliTest, FacesJsonAndText)
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[3], nlohmann::json::parse(R"({"index": 3, "number": "Face 003", "vertexA": 3, "vertexB": 0,
         "vertexC": 65535, "material": 255, "style": "oops...Please mail me that you saw this!",
-        "fx": "Flat Env. Mapped ", "polyType": 101, "styleNumber": 5})"));
+        "fx": "Flat Env. Mapped ", "polyType": 101, "styleNumber": 5,
+        "u0": 216, "v0": 217, "u1": 218, "v1": 219, "u2": 220, "v2": 221})"));
 
     const CliRun text = run("faces " + quoted(files.data));
     ASSERT_EQ(text.status, 0) << text.err;

@@ -1,0 +1,83 @@
+#include "package_output.h"
+
+#include <iomanip>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The materials the faces use and those the script gives a skin, ascending.
+std::vector<int> listedMaterials(const PackageInfo& package, const MaterialCounts& facesPerMaterial)
+{
+    std::vector<int> materials;
+    for (int material = 0; material < static_cast<int>(facesPerMaterial.size()); ++material)
+        if (facesPerMaterial[material] != 0 || package.skinFor(material))
+            materials.push_back(material);
+    return materials;
+}
+
+std::string skinText(const MaterialSkin* skin)
+{
+    if (!skin)
+        return "no texture set";
+    if (!skin->path.empty())
+        return skin->texture + "  " + skin->path;
+    if (skin->importFile.empty())
+        return skin->texture + "  missing: no TEXTURE IMPORT names it";
+    return skin->texture + "  missing: " + skin->importFile;
+}
+
+} // namespace
+
+void printPackageText(std::ostream& out, const PackageInfo& package, const MaterialCounts& facesPerMaterial,
+                      unsigned frameCount)
+{
+    out << std::left << std::setw(16) << "Package script:" << (package.found() ? package.scriptPath : "none found")
+        << '\n';
+    if (!package.found())
+        return;
+    out << std::left << std::setw(16) << "Mesh:" << package.meshName << '\n';
+    out << "Sequences:\n";
+    for (const MeshSequence& sequence : package.sequences) {
+        out << "  " << std::left << std::setw(14) << sequence.name << "frames " << sequence.firstFrame << '-'
+            << sequence.firstFrame + sequence.frameCount - 1;
+        if (static_cast<long long>(sequence.firstFrame) + sequence.frameCount > frameCount)
+            out << " (past the model's " << frameCount << " frames)";
+        out << '\n';
+    }
+    out << "Skins:\n";
+    for (const int material : listedMaterials(package, facesPerMaterial))
+        out << "  " << std::right << std::setw(3) << material << "  " << skinText(package.skinFor(material)) << '\n';
+}
+
+nlohmann::ordered_json packageJson(const PackageInfo& package, const MaterialCounts& facesPerMaterial)
+{
+    if (!package.found())
+        return nullptr;
+    nlohmann::ordered_json sequences = nlohmann::ordered_json::array();
+    for (const MeshSequence& sequence : package.sequences)
+        sequences.push_back(
+            {{"name", sequence.name}, {"firstFrame", sequence.firstFrame}, {"frameCount", sequence.frameCount}});
+    nlohmann::ordered_json skins = nlohmann::ordered_json::array();
+    for (const int material : listedMaterials(package, facesPerMaterial)) {
+        const MaterialSkin* skin = package.skinFor(material);
+        nlohmann::ordered_json entry{{"material", material}, {"faces", facesPerMaterial[material]}};
+        entry["texture"] = skin ? nlohmann::ordered_json(skin->texture) : nullptr;
+        entry["importFile"] = skin && !skin->importFile.empty() ? nlohmann::ordered_json(skin->importFile) : nullptr;
+        entry["path"] = skin && !skin->path.empty() ? nlohmann::ordered_json(skin->path) : nullptr;
+        entry["found"] = skin && !skin->path.empty();
+        skins.push_back(entry);
+    }
+    nlohmann::ordered_json json{{"script", package.scriptPath}, {"folder", package.packageFolder},
+                                {"mesh", package.meshName},     {"dataFile", package.dataFile},
+                                {"animFile", package.animFile}, {"sequences", sequences}};
+    json["origin"] = package.hasOrigin ? nlohmann::ordered_json{{"x", package.origin.x},         {"y", package.origin.y},
+                                                                {"z", package.origin.z},         {"pitch", package.origin.pitch},
+                                                                {"yaw", package.origin.yaw},     {"roll", package.origin.roll}}
+                                       : nullptr;
+    json["scale"] = package.hasScale
+                        ? nlohmann::ordered_json{{"x", package.scale.x}, {"y", package.scale.y}, {"z", package.scale.z}}
+                        : nullptr;
+    json["skins"] = skins;
+    return json;
+}

@@ -1,0 +1,136 @@
+#include "cli_runner.h"
+#include "package_script.h"
+#include "test_pair.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void writeText(const fs::path& path, const std::string& text)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string readText(const fs::path& path)
+{
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The clean pair (materials 0 and 2) in a package whose script gives
+// material 0 a skin that is there and material 2 one that is not.
+class CliPackageTest : public CliTest {
+protected:
+    void SetUp() override
+    {
+        CliTest::SetUp();
+        fs::create_directories(package() / "Models");
+        pair = writePair(cleanPair(), package() / "Models" / "vane");
+        writeText(package() / "Classes" / "Vane.uc",
+                  "class Vane extends Actor;\n"
+                  "#exec MESH IMPORT MESH=Vane ANIVFILE=MODELS\\vane_a.3d DATAFILE=MODELS\\vane_d.3d\n"
+                  "#exec MESH SEQUENCE MESH=Vane SEQ=All STARTFRAME=0 NUMFRAMES=2\n"
+                  "#exec MESH SEQUENCE MESH=Vane SEQ=Last STARTFRAME=1 NUMFRAMES=4\n"
+                  "#exec TEXTURE IMPORT NAME=Wood FILE=Models\\wood.pcx\n"
+                  "#exec TEXTURE IMPORT NAME=Gilt FILE=Models\\gilt.pcx\n"
+                  "#exec MESHMAP SETTEXTURE MESHMAP=Vane NUM=0 TEXTURE=Wood\n"
+                  "#exec MESHMAP SETTEXTURE MESHMAP=Vane NUM=2 TEXTURE=Gilt\n");
+        writeText(skin(), "not read here");
+    }
+
+    fs::path package() const { return file("Pkg"); }
+    fs::path skin() const { return package() / "Skins" / "WOOD.pcx"; }
+
+    PairFiles pair;
+};
+
+TEST_F(CliPackageTest, InfoTellsTheScriptSequencesAndSkins)
+{
+    const CliRun text = run("info " + quoted(pair.data));
+    ASSERT_EQ(text.status, 0) << text.err;
+    for (const std::string& expected :
+         {"Package script: " + (package() / "Classes" / "Vane.uc").string(), std::string("\nMesh:           Vane\n"),
+          std::string("\n  All           frames 0-1\n"),
+          std::string("\n  Last          frames 1-4 (past the model's 2 frames)\n"),
+          "\n    0  Wood  " + skin().string() + "\n", std::string("\n    2  Gilt  missing: Models\\gilt.pcx\n")})
+        EXPECT_NE(text.out.find(expected), std::string::npos) << expected << "\n" << text.out;
+
+    const CliRun json = run("info --json " + quoted(pair.anim));
+    ASSERT_EQ(json.status, 0) << json.err;
+    const nlohmann::json package = nlohmann::json::parse(json.out)["package"];
+    EXPECT_EQ(package["mesh"], "Vane");
+    EXPECT_EQ(package["sequences"][1], nlohmann::json::parse(R"({"name": "Last", "firstFrame": 1, "frameCount": 4})"));
+    ASSERT_EQ(package["skins"].size(), 2u);
+    EXPECT_EQ(package["skins"][0]["path"], skin().string());
+    EXPECT_EQ(package["skins"][0]["found"], true);
+    EXPECT_EQ(package["skins"][1]["importFile"], "Models\\gilt.pcx");
+    EXPECT_EQ(package["skins"][1]["path"], nullptr);
+    EXPECT_EQ(package["skins"][1]["found"], false);
+}
+
+TEST_F(CliPackageTest, OutsideAPackageInfoSaysSo)
+{
+    const PairFiles plain = writePair(cleanPair(), file("plain"));
+    const CliRun text = run("info " + quoted(plain.data));
+    EXPECT_NE(text.out.find("Package script: none found\n"), std::string::npos) << text.out;
+    EXPECT_EQ(nlohmann::json::parse(run("info --json " + quoted(plain.data)).out)["package"], nullptr);
+
+    const CliRun seq = run("seq " + quoted(plain.data));
+    EXPECT_EQ(seq.status, 1);
+    EXPECT_EQ(seq.out, "");
+    EXPECT_NE(seq.err.find("No import script"), std::string::npos) << seq.err;
+}
+
+TEST_F(CliPackageTest, FrameMaterialLibraryNamesTheSkinFound)
+{
+    fs::create_directories(file("out"));
+    const CliRun result = run("frame " + quoted(pair.data) + " 0 --obj " + quoted(file("out") / "vane.obj"));
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(readText(file("out") / "vane.mtl"), "newmtl material_0\nKd 0.8 0.8 0.8\nmap_Kd ../Pkg/Skins/WOOD.pcx\n\n"
+                                                   "newmtl material_2\nKd 0.8 0.8 0.8\n# skin Gilt not found\n\n");
+}
+
+TEST_F(CliPackageTest, SeqPrintsTheScriptsSequenceLines)
+{
+    const CliRun result = run("seq " + quoted(pair.anim));
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "#exec MESH SEQUENCE MESH=Vane SEQ=All STARTFRAME=0 NUMFRAMES=2\n"
+                          "#exec MESH SEQUENCE MESH=Vane SEQ=Last STARTFRAME=1 NUMFRAMES=4\n");
+}
+
+TEST_F(CliTest, UcWritesAScriptThatNamesThePairOnceInAPackage)
+{
+    fs::create_directories(file("New") / "Models");
+    const PairFiles pair = writePair(cleanPair(), file("New") / "Models" / "new vane");
+    const CliRun result = run("uc " + quoted(pair.data));
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+
+    const PackageInfo read = readPackageScripts({{"New.uc", result.out}}, "NEW VANE_d.3d", "new vane_a.3d");
+    ASSERT_TRUE(read.found()) << result.out;
+    EXPECT_EQ(read.meshName, "new_vane");
+    EXPECT_EQ(read.dataFile, "MODELS\\new vane_d.3d");
+    EXPECT_EQ(read.animFile, "MODELS\\new vane_a.3d");
+    ASSERT_EQ(read.sequences.size(), 1u);
+    EXPECT_EQ(read.sequences[0].name, "All");
+    EXPECT_EQ(read.sequences[0].firstFrame, 0);
+    EXPECT_EQ(read.sequences[0].frameCount, 2);
+    ASSERT_TRUE(read.hasScale);
+    EXPECT_DOUBLE_EQ(read.scale.z, 0.2);
+    ASSERT_EQ(read.skins.size(), 2u);
+    EXPECT_EQ(read.skins[1].material, 2);
+    EXPECT_EQ(read.skins[1].importFile, "MODELS\\new_vaneSkin2.pcx");
+
+    // Saved where a package keeps it, the editor finds it.
+    writeText(file("New") / "Classes" / "new_vane.uc", result.out);
+    const CliRun seq = run("seq " + quoted(pair.data));
+    EXPECT_EQ(seq.out, "#exec MESH SEQUENCE MESH=new_vane SEQ=All STARTFRAME=0 NUMFRAMES=2\n") << seq.err;
+}
+
+} // namespace
