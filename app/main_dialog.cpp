@@ -81,6 +81,7 @@ void CMainDialog::OnInitDialog()
     restoreWindowPlace(settings_, "View", *viewWindow_);
     viewWindow_->Show();
     faceList_->SetFocus();
+    UpdateCommandStates();
 }
 
 void CMainDialog::BindEvents()
@@ -117,16 +118,27 @@ void CMainDialog::BindEvents()
 void CMainDialog::OnFileOpen()
 {
     openPair(records_.store, *this);
+    UpdateCommandStates();
 }
 
 void CMainDialog::OnFileSave()
 {
     saveModel(records_.store, *this);
+    UpdateCommandStates();
 }
 
 void CMainDialog::OnFileSaveAs()
 {
     saveModelAs(records_.store, *this);
+    UpdateCommandStates();
+}
+
+void CMainDialog::UpdateCommandStates()
+{
+    wxMenuBar* menu = GetMenuBar();
+    const bool open = records_.store.modelOpen;
+    menu->Enable(ID_FILE_SAVE, open);
+    menu->Enable(ID_FILE_SAVEAS, open);
 }
 
 void CMainDialog::OnFileExit()

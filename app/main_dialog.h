@@ -73,6 +73,8 @@ public:
 private:
     void OnInitDialog();
     void BindEvents();
+    // Menu items that depend on the model, after every command that may change it.
+    void UpdateCommandStates();
     void ShutDown();
     void OnCloseWindow(wxCloseEvent& event);
     void OnCharHook(wxKeyEvent& event);

@@ -227,19 +227,21 @@ bool writeDataFile(ModelStore& store, EditorUi& ui, const std::string& path)
     return true;
 }
 
-void saveModel(ModelStore& store, EditorUi& ui)
+bool saveModel(ModelStore& store, EditorUi& ui)
 {
     if (store.dataPath.empty() || !store.modelOpen)
-        return;
+        return false;
     if (store.dataFileIncomplete()) {
         reportFileError(ui, ErrIncompleteModel);
-        return;
+        return false;
     }
-    writeDataFile(store, ui, store.dataPath);
+    return writeDataFile(store, ui, store.dataPath);
 }
 
 SaveAsResult saveModelAs(ModelStore& store, EditorUi& ui)
 {
+    if (!store.modelOpen)
+        return SaveAsCancelled; // nothing to save: no file of 48 empty bytes
     if (store.dataFileIncomplete()) {
         reportFileError(ui, ErrIncompleteModel);
         return SaveAsFailed;
@@ -249,6 +251,9 @@ SaveAsResult saveModelAs(ModelStore& store, EditorUi& ui)
         return SaveAsCancelled;
     if (!writeDataFile(store, ui, *path))
         return SaveAsFailed;
+    // From now on Save writes the file the title names; the animation is
+    // still the file it was read from.
+    store.dataPath = *path;
     ui.setTitle(titlePrefix + *path);
     return SaveAsWritten;
 }
@@ -259,6 +264,9 @@ bool confirmDropModel(ModelStore& store, EditorUi& ui)
         return true;
     switch (ui.askSaveChanges()) {
     case SaveAnswer::Yes:
+        // Back to its own file; only a model without one asks for a name.
+        if (!store.dataPath.empty())
+            return saveModel(store, ui);
         return saveModelAs(store, ui) == SaveAsWritten;
     case SaveAnswer::No:
         return true;

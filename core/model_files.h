@@ -38,15 +38,17 @@ void loadPair(ModelStore& store, EditorUi& ui, const std::string& pickedPath);
 // leaving modified as it was.
 bool writeDataFile(ModelStore& store, EditorUi& ui, const std::string& path);
 
-// File > Save: writes to dataPath when a model is open.
-void saveModel(ModelStore& store, EditorUi& ui);
+// File > Save: writes to dataPath when a model is open; true when written.
+bool saveModel(ModelStore& store, EditorUi& ui);
 
 enum SaveAsResult { SaveAsFailed = 0, SaveAsWritten = 1, SaveAsCancelled = 2 };
-// File > Save As.
+// File > Save As; with no model open there is nothing to save and no dialog.
+// The written file becomes dataPath.
 SaveAsResult saveModelAs(ModelStore& store, EditorUi& ui);
 
 // Asks "Do you want to save?" when the model is modified. True when the model
-// may be dropped: not modified, answered No, or Yes and a file was written.
+// may be dropped: not modified, answered No, or Yes and a file was written
+// (its own file, or the one Save As chose for a model without a file).
 bool confirmDropModel(ModelStore& store, EditorUi& ui);
 
 // Empties the store at close.

@@ -67,37 +67,27 @@ TEST_F(FileCommands, OpenWithUnsavedEditsAsksFirst)
     struct Case {
         const char* name;
         SaveAnswer answer;
-        OptionalPath savePath;
         bool opens;
     };
-    const std::string saved = dir.file("saved_d.3d");
     const Case cases[] = {
-        {"Yes, saved", SaveAnswer::Yes, saved, true},
-        {"Yes, Save As cancelled", SaveAnswer::Yes, std::nullopt, false},
-        {"No", SaveAnswer::No, std::nullopt, true},
-        {"Cancel", SaveAnswer::Cancel, std::nullopt, false},
+        {"Yes saves in place", SaveAnswer::Yes, true},
+        {"No", SaveAnswer::No, true},
+        {"Cancel", SaveAnswer::Cancel, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         reopenRobot();
+        applyFaceAttributes({2, 0, 0, 0, 0, -1}, store.triangles, {3});
         ui.answers.push_back(c.answer);
-        if (c.answer == SaveAnswer::Yes)
-            ui.savePaths.push_back(c.savePath);
         openScripted(store, ui, other.data);
 
         Calls expected = {"chooseOpenPath", "askSaveChanges"};
-        if (c.answer == SaveAnswer::Yes)
-            expected.push_back("chooseSavePath");
-        if (c.savePath)
-            expected.push_back(title(*c.savePath));
         if (c.opens)
             expected.insert(expected.end(), {"stopPlayback", title(other.data), "refreshFaceList"});
         EXPECT_EQ(ui.takeCalls(), expected);
 
-        EXPECT_EQ(fs::exists(saved), c.savePath.has_value());
-        if (c.savePath) {
-            EXPECT_EQ(readBytes(saved), robotBytes.data);
-        }
+        const bool saved = c.answer == SaveAnswer::Yes;
+        EXPECT_EQ(readBytes(robot.data) == robotBytes.data, !saved);
         if (c.opens) {
             EXPECT_EQ(store.dataPath, other.data);
             EXPECT_EQ(store.triangles.size(), 3u);
@@ -106,7 +96,6 @@ TEST_F(FileCommands, OpenWithUnsavedEditsAsksFirst)
         } else {
             expectRobotStillOpen();
         }
-        fs::remove(saved);
     }
 }
 
@@ -115,6 +104,7 @@ TEST_F(FileCommands, ConfirmDropModel)
     struct Case {
         const char* name;
         bool modified;
+        std::string dataPath;
         std::optional<SaveAnswer> answer;
         OptionalPath savePath;
         bool mayDrop;
@@ -123,22 +113,27 @@ TEST_F(FileCommands, ConfirmDropModel)
     };
     const std::string saved = dir.file("saved_d.3d");
     const std::string unreachable = dir.file("no such folder/saved_d.3d");
+    // An empty dataPath: a model without a file of its own, which Save As names.
     const Case cases[] = {
-        {"not modified", false, std::nullopt, std::nullopt, true, false, {}},
-        {"Yes, saved", true, SaveAnswer::Yes, saved, true, false, {"askSaveChanges", "chooseSavePath", title(saved)}},
-        {"Yes, cancelled", true, SaveAnswer::Yes, std::nullopt, false, true, {"askSaveChanges", "chooseSavePath"}},
-        {"Yes, save failed", true, SaveAnswer::Yes, unreachable, false, true,
-         {"askSaveChanges", "chooseSavePath", kOpenFailed}},
+        {"not modified", false, robot.data, std::nullopt, std::nullopt, true, false, {}},
+        {"Yes, saved in place", true, robot.data, SaveAnswer::Yes, std::nullopt, true, false, {"askSaveChanges"}},
+        {"Yes, in place failed", true, unreachable, SaveAnswer::Yes, std::nullopt, false, true,
+         {"askSaveChanges", kOpenFailed}},
+        {"Yes, no file, saved", true, "", SaveAnswer::Yes, saved, true, false,
+         {"askSaveChanges", "chooseSavePath", title(saved)}},
+        {"Yes, no file, cancelled", true, "", SaveAnswer::Yes, std::nullopt, false, true,
+         {"askSaveChanges", "chooseSavePath"}},
         // The answer alone leaves the edits marked unsaved.
-        {"No", true, SaveAnswer::No, std::nullopt, true, true, {"askSaveChanges"}},
-        {"Cancel", true, SaveAnswer::Cancel, std::nullopt, false, true, {"askSaveChanges"}},
+        {"No", true, robot.data, SaveAnswer::No, std::nullopt, true, true, {"askSaveChanges"}},
+        {"Cancel", true, robot.data, SaveAnswer::Cancel, std::nullopt, false, true, {"askSaveChanges"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         store.modified = c.modified;
+        store.dataPath = c.dataPath;
         if (c.answer)
             ui.answers.push_back(*c.answer);
-        if (c.answer == SaveAnswer::Yes)
+        if (c.answer == SaveAnswer::Yes && c.dataPath.empty())
             ui.savePaths.push_back(c.savePath);
         EXPECT_EQ(confirmDropModel(store, ui), c.mayDrop);
         EXPECT_EQ(ui.takeCalls(), c.calls);
@@ -146,20 +141,21 @@ TEST_F(FileCommands, ConfirmDropModel)
     }
 }
 
-TEST_F(FileCommands, SaveAsSetsTheTitleAndSaveStillWritesTheOpenedPair)
+TEST_F(FileCommands, SaveAfterSaveAsWritesTheFileTheTitleNames)
 {
     const std::string copy = dir.file("copy_d.3d");
     ui.savePaths.push_back(copy);
     EXPECT_EQ(saveModelAs(store, ui), SaveAsWritten);
     EXPECT_EQ(ui.takeCalls(), (Calls{"chooseSavePath", title(copy)}));
-    EXPECT_EQ(store.dataPath, robot.data);
+    EXPECT_EQ(store.dataPath, copy);
+    EXPECT_EQ(store.animPath, robot.anim) << "the animation stays the file it was read from";
     EXPECT_FALSE(store.modified);
 
     applyFaceAttributes({2, 0, 0, 0, 0, -1}, store.triangles, {3});
-    saveModel(store, ui);
+    EXPECT_TRUE(saveModel(store, ui));
     EXPECT_TRUE(ui.calls.empty());
-    EXPECT_EQ(readBytes(copy), robotBytes.data);
-    EXPECT_EQ(differingOffsets(robotBytes.data, readBytes(robot.data)), std::vector<std::size_t>{48 + 16 * 3 + 6});
+    EXPECT_EQ(readBytes(robot.data), robotBytes.data);
+    EXPECT_EQ(differingOffsets(robotBytes.data, readBytes(copy)), std::vector<std::size_t>{48 + 16 * 3 + 6});
 }
 
 TEST_F(FileCommands, SaveAsCancelledWritesNothing)
@@ -183,20 +179,16 @@ TEST_F(FileCommands, ReleaseEmptiesTheStoreAndSaveThenDoesNothing)
     EXPECT_EQ(readBytes(robot.data), robotBytes.data);
 }
 
-TEST(FileCommandsBeforeOpen, SaveDoesNothingAndSaveAsWritesAnEmptyModel)
+TEST(FileCommandsBeforeOpen, SaveAndSaveAsHaveNothingToWrite)
 {
     TempDir dir;
     ModelStore store;
     ScriptedUi ui;
-    saveModel(store, ui);
-    EXPECT_TRUE(ui.takeCalls().empty());
+    EXPECT_FALSE(saveModel(store, ui));
+    ui.savePaths.push_back(dir.file("new_d.3d"));
+    EXPECT_EQ(saveModelAs(store, ui), SaveAsCancelled);
+    EXPECT_TRUE(ui.takeCalls().empty()) << "no dialog";
     EXPECT_TRUE(fs::is_empty(dir.path()));
-
-    const std::string path = dir.file("new_d.3d");
-    ui.savePaths.push_back(path);
-    EXPECT_EQ(saveModelAs(store, ui), SaveAsWritten);
-    EXPECT_EQ(ui.calls, (Calls{"chooseSavePath", title(path)}));
-    EXPECT_EQ(readBytes(path), Bytes(48, 0));
 }
 
 } // namespace

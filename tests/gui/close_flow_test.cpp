@@ -11,28 +11,29 @@ namespace {
 
 enum class Via { Escape, FileExit, CloseBox, ViewCloseBox };
 
-enum class SaveAs { NotAsked, Written, Cancelled, Fails };
+// Yes saves the model back to its own file: done, or failing.
+enum class Save { NotAsked, InPlace, Fails };
 
 struct CloseCase {
     const char* name;
     bool modified;
     Via via;
     int answer; // to "Do you want to save?"; 0: no question expected
-    SaveAs saveAs;
+    Save save;
     bool closes;
 };
 
 const CloseCase kCloseCases[] = {
-    {"UnmodifiedEscape", false, Via::Escape, 0, SaveAs::NotAsked, true},
-    {"UnmodifiedFileExit", false, Via::FileExit, 0, SaveAs::NotAsked, true},
-    {"UnmodifiedViewCloseBox", false, Via::ViewCloseBox, 0, SaveAs::NotAsked, true},
-    {"YesAndWritten", true, Via::FileExit, wxYES, SaveAs::Written, true},
-    {"YesButSaveAsCancelled", true, Via::CloseBox, wxYES, SaveAs::Cancelled, false},
-    {"YesButTheWriteFails", true, Via::Escape, wxYES, SaveAs::Fails, false},
-    {"No", true, Via::Escape, wxNO, SaveAs::NotAsked, true},
-    {"Cancel", true, Via::CloseBox, wxCANCEL, SaveAs::NotAsked, false},
-    {"CancelFromTheView", true, Via::ViewCloseBox, wxCANCEL, SaveAs::NotAsked, false},
-    {"NoFromTheView", true, Via::ViewCloseBox, wxNO, SaveAs::NotAsked, true},
+    {"UnmodifiedEscape", false, Via::Escape, 0, Save::NotAsked, true},
+    {"UnmodifiedFileExit", false, Via::FileExit, 0, Save::NotAsked, true},
+    {"UnmodifiedViewCloseBox", false, Via::ViewCloseBox, 0, Save::NotAsked, true},
+    {"YesSavesInPlace", true, Via::FileExit, wxYES, Save::InPlace, true},
+    {"YesFromTheCloseBox", true, Via::CloseBox, wxYES, Save::InPlace, true},
+    {"YesButTheWriteFails", true, Via::Escape, wxYES, Save::Fails, false},
+    {"No", true, Via::Escape, wxNO, Save::NotAsked, true},
+    {"Cancel", true, Via::CloseBox, wxCANCEL, Save::NotAsked, false},
+    {"CancelFromTheView", true, Via::ViewCloseBox, wxCANCEL, Save::NotAsked, false},
+    {"NoFromTheView", true, Via::ViewCloseBox, wxNO, Save::NotAsked, true},
 };
 
 class CloseFlowTest : public ShellTest, public testing::WithParamInterface<CloseCase> {};
@@ -69,8 +70,6 @@ TEST_P(CloseFlowTest, EveryWayOfQuittingRunsTheOneCloseFlow)
     const std::string folder = testFolder(std::string("close_") + c.name);
     const std::string dataPath = writeThreeFaces(folder);
     const std::vector<std::uint8_t> original = fileBytes(dataPath);
-    const std::string savePath = folder + "/saved";
-
     CMainDialog& main = startEditor();
     openModel(dataPath);
     records.store.modified = c.modified;
@@ -78,19 +77,15 @@ TEST_P(CloseFlowTest, EveryWayOfQuittingRunsTheOneCloseFlow)
         records.store.triangles[0].setPolyType(8);
     if (c.answer)
         prompts.answers.push_back(c.answer);
-    if (c.saveAs == SaveAs::Written)
-        prompts.fileChoices.push_back(wxString::FromUTF8(savePath));
-    else if (c.saveAs == SaveAs::Cancelled)
-        prompts.fileChoices.push_back(std::nullopt);
-    else if (c.saveAs == SaveAs::Fails)
-        prompts.fileChoices.push_back(wxString::FromUTF8(folder + "/no such folder/x_d.3d"));
+    if (c.save == Save::Fails)
+        records.store.dataPath = folder + "/no such folder/x_d.3d"; // its file can no longer be written
 
     requestClose(main, c.via);
     pumpEvents();
 
     EXPECT_EQ(editorAlive(), !c.closes);
     EXPECT_EQ(prompts.answers.size(), 0u) << "the question was not asked";
-    EXPECT_EQ(prompts.fileChoices.size(), 0u) << "Save As was not shown";
+    EXPECT_TRUE(prompts.fileDialogs.size() == 1) << "only Open's dialog: Yes never asks for a name";
     if (c.answer) {
         const ShownMessage& question = prompts.messages.at(0);
         EXPECT_EQ(question.text, "Do you want to save?");
@@ -99,25 +94,18 @@ TEST_P(CloseFlowTest, EveryWayOfQuittingRunsTheOneCloseFlow)
     } else {
         EXPECT_TRUE(prompts.messages.empty());
     }
-    if (c.saveAs != SaveAs::NotAsked) {
-        const SeenFileDialog& dialog = prompts.fileDialogs.back();
-        EXPECT_EQ(dialog.wildcard, kSaveAsFilter);
-        EXPECT_TRUE(dialog.style & wxFD_SAVE);
-        EXPECT_TRUE(dialog.style & wxFD_OVERWRITE_PROMPT);
+    const std::vector<std::uint8_t> after = fileBytes(dataPath);
+    if (c.save == Save::InPlace) {
+        ASSERT_EQ(after.size(), original.size());
+        EXPECT_EQ(after[48 + 6], 8);
+    } else {
+        EXPECT_EQ(after, original);
     }
-    if (c.saveAs == SaveAs::Written) {
-        // No extension typed: ".3d" is added.
-        const std::vector<std::uint8_t> saved = fileBytes(savePath + ".3d");
-        ASSERT_EQ(saved.size(), original.size());
-        EXPECT_EQ(saved[48 + 6], 8);
-    }
-    if (c.saveAs == SaveAs::Fails) {
+    if (c.save == Save::Fails) {
         const ShownMessage& error = prompts.messages.at(1);
         EXPECT_EQ(error.caption, "Polyvane Error");
         EXPECT_EQ(error.style, wxOK | wxICON_EXCLAMATION);
     }
-    // Only Save As ever writes; the opened file stays as it was.
-    EXPECT_EQ(fileBytes(dataPath), original);
     if (!c.closes) {
         EXPECT_TRUE(records.store.modified);
         EXPECT_TRUE(main.viewWindow().IsShown());

@@ -79,6 +79,7 @@ protected:
         copyPath_ = folder_ + "/copy_d.3d";
         startEditor();
         openModel(dataPath_);
+        savePath_ = dataPath_;
         ASSERT_TRUE(records.store.modelOpen);
         ASSERT_FALSE(records.store.isIncomplete());
         ASSERT_TRUE(prompts.messages.empty());
@@ -222,7 +223,7 @@ protected:
         case Action::Save:
             note() << "Save";
             mainMenu(main(), ID_FILE_SAVE);
-            EXPECT_EQ(fileBytes(dataPath_), heldBytes()) << "Save writes the header and triangles held";
+            EXPECT_EQ(fileBytes(savePath_), heldBytes()) << "Save writes the header and triangles held";
             unsaved_ = false;
             break;
         case Action::SaveAs:
@@ -230,6 +231,7 @@ protected:
             prompts.fileChoices.push_back(wxString::FromUTF8(copyPath_));
             mainMenu(main(), ID_FILE_SAVEAS);
             EXPECT_EQ(fileBytes(copyPath_), heldBytes()) << "Save As writes the header and triangles held";
+            savePath_ = copyPath_;
             unsaved_ = false;
             break;
         case Action::Reopen:
@@ -255,8 +257,6 @@ protected:
             const int answers[] = {wxYES, wxNO, wxCANCEL};
             answer = answers[std::uniform_int_distribution<int>(0, 2)(random)];
             prompts.answers.push_back(answer);
-            if (answer == wxYES)
-                prompts.fileChoices.push_back(wxString::FromUTF8(copyPath_));
         }
         note() << "Open again" << (unsaved_ ? (answer == wxYES ? ", save Yes" : answer == wxNO ? ", save No" : ", Cancel") : "");
         const Bytes held = heldBytes();
@@ -266,11 +266,12 @@ protected:
             return;
         }
         if (answer == wxYES) {
-            EXPECT_EQ(fileBytes(copyPath_), held) << "Yes saves the edits before opening";
+            EXPECT_EQ(fileBytes(savePath_), held) << "Yes saves the edits to the model's file before opening";
         }
         EXPECT_FALSE(view().IsPlaying());
         EXPECT_EQ(records.store.currentFrame, 0);
         EXPECT_EQ(heldBytes(), fileBytes(dataPath_)) << "Open holds what is on disk";
+        savePath_ = dataPath_;
         unsaved_ = false;
     }
 
@@ -349,6 +350,8 @@ protected:
     std::string folder_;
     std::string dataPath_;
     std::string copyPath_;
+    // What File > Save writes: the opened file, or the last Save As target.
+    std::string savePath_;
     bool unsaved_ = false;
     std::ostringstream current_;
     std::deque<std::string> recent_;
