@@ -392,6 +392,7 @@ void CMainDialog::setTitle(const std::string& title)
 
 void CMainDialog::refreshFaceList()
 {
+    viewWindow_->ShowNewModel();
     RefreshFaceList();
 }
 

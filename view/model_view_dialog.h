@@ -58,6 +58,15 @@ public:
     void OnAnimForward();
     void OnAnimBack();
     void OnAnimSpeed();
+    // index into the package's sequences; -1: every frame. The frame on show
+    // goes to the sequence's first.
+    void OnAnimSequence(int index);
+
+    // A model was opened (or failed to): every frame again, the Sequence menu
+    // from its package, the title.
+    void ShowNewModel();
+    // The sequence Play and the steps keep to; null for every frame.
+    const MeshSequence* ChosenSequence() const;
 
     bool IsPlaying() const { return timer_.IsRunning(); }
     int PlaybackInterval() const { return timer_.GetInterval(); }
@@ -69,6 +78,8 @@ private:
     void ReportGlFailure();
     void ToggleDisplay(std::int32_t& field, int commandId);
     void StepAndRedraw(FrameStep step);
+    void FillSequenceMenu();
+    void UpdateTitle();
 
     void OnPaint();
     void OnSize();
@@ -98,6 +109,7 @@ private:
     bool glStateStale_ = true;
     bool glFailureReported_ = false;
     std::vector<std::uint32_t> pickRecords_;
+    int sequenceIndex_ = -1; // into the package's sequences; -1: every frame
     wxTimer timer_;
     MessageSink messageSink_;
 };

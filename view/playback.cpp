@@ -5,17 +5,17 @@ int playbackIntervalMs(int framesPerSecond)
     return 1000 / framesPerSecond;
 }
 
-void stepFrame(ModelStore& store, FrameVertexBuffer& frameVertices, FrameStep step)
+void stepFrame(ModelStore& store, FrameVertexBuffer& frameVertices, FrameStep step, const MeshSequence* sequence)
 {
     switch (step) {
     case FrameStep::Next:
-        nextFrame(store);
+        nextFrameIn(store, sequence);
         break;
     case FrameStep::Previous:
-        previousFrame(store);
+        previousFrameIn(store, sequence);
         break;
     case FrameStep::First:
-        firstFrame(store);
+        firstFrameIn(store, sequence);
         break;
     }
     buildFrameVertices(store, frameVertices);

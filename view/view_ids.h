@@ -15,11 +15,18 @@ enum ViewCommandId : int {
     ID_DISPLAY_BBOX = 20017,
     ID_DISPLAY_FRAME_MODEL = 20018,
     ID_DISPLAY_RESET_VIEW = 20019,
+    ID_ANIM_SEQUENCE = 20020,
+    ID_ANIM_SEQUENCE_ALL = 20021,
+    // The script's sequences, in script order, from here on.
+    ID_ANIM_SEQUENCE_FIRST = 20100,
 };
 
 enum SpeedControlId : int {
     IDC_FPS_EDIT = 1029,
     IDC_FPS_SPIN = 1030,
 };
+
+// The Sequence menu lists at most this many of a script's sequences.
+constexpr int kMaxSequenceItems = 1000;
 
 constexpr int PLAYBACK_TIMER_ID = 1;

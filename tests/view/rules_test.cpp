@@ -214,14 +214,19 @@ TEST(PlaybackRules, StepsWrapAndRebuildTheFrameOnShow)
         int from;
         FrameStep step;
         int want;
+        const MeshSequence* sequence;
     };
+    const MeshSequence walk{"Walk", 10, 8};
     const StepCase cases[] = {
-        {19, FrameStep::Next, 0}, {0, FrameStep::Previous, 19}, {7, FrameStep::Next, 8},
-        {7, FrameStep::Previous, 6}, {7, FrameStep::First, 0},
+        {19, FrameStep::Next, 0, nullptr}, {0, FrameStep::Previous, 19, nullptr}, {7, FrameStep::Next, 8, nullptr},
+        {7, FrameStep::Previous, 6, nullptr}, {7, FrameStep::First, 0, nullptr},
+        // Inside a sequence the steps wrap inside it; Stop goes to its first frame.
+        {17, FrameStep::Next, 10, &walk}, {10, FrameStep::Previous, 17, &walk}, {12, FrameStep::Next, 13, &walk},
+        {12, FrameStep::First, 10, &walk},
     };
     for (const StepCase& c : cases) {
         store.currentFrame = c.from;
-        stepFrame(store, buffer, c.step);
+        stepFrame(store, buffer, c.step, c.sequence);
         EXPECT_EQ(store.currentFrame, c.want) << c.from;
         ASSERT_EQ(buffer.size(), kFloatsPerFace);
         EXPECT_FLOAT_EQ(buffer[0], float(c.want)) << c.from;

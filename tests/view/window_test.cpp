@@ -39,7 +39,7 @@ TEST_F(ViewWindow, OwnedFrameWithTitleAndWholeMenu)
             << label;
     }
     EXPECT_EQ(menu->GetMenu(0)->GetMenuItemCount(), 8u);
-    EXPECT_EQ(menu->GetMenu(1)->GetMenuItemCount(), 8u);
+    EXPECT_EQ(menu->GetMenu(1)->GetMenuItemCount(), 9u);
 }
 
 TEST_F(ViewWindow, MenuCommandsReachTheirHandlers)

@@ -1,0 +1,98 @@
+#include "view_fixture.h"
+
+#include "view_ids.h"
+
+#include <wx/menu.h>
+
+namespace {
+
+using SequenceTest = ViewFixture;
+
+// 36 frames; frame f shows its face moved f along x. Run is cut short by the
+// model's end and Late starts past it.
+void showSequencedModel(ModelStore& store, CModelViewDialog& view)
+{
+    std::vector<FrameShapes> frames;
+    for (int f = 0; f < 36; ++f)
+        frames.push_back({Triangle{Vec3f{float(f), 0, 0}, Vec3f{float(f), 8, 0}, Vec3f{float(f), 0, 8}}});
+    fillModel(store, frames);
+    store.package.sequences = {{"Walk", 10, 8}, {"Run&Jump", 30, 10}, {"Late", 40, 5}};
+    view.ShowNewModel();
+}
+
+wxMenu* sequenceMenu(CModelViewDialog& view)
+{
+    return view.GetMenuBar()->FindItem(ID_ANIM_SEQUENCE)->GetSubMenu();
+}
+
+TEST_F(SequenceTest, MenuListsAllFramesAndTheScriptsSequences)
+{
+    showSequencedModel(store, *view);
+    wxMenu* menu = sequenceMenu(*view);
+    ASSERT_EQ(menu->GetMenuItemCount(), 4u);
+    const char* labels[] = {"All frames", "Walk (frames 10-17)", "Run&&Jump (frames 30-39)", "Late (frames 40-44)"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const wxMenuItem* item = menu->FindItemByPosition(i);
+        EXPECT_EQ(item->GetItemLabel(), labels[i]);
+        EXPECT_TRUE(item->IsRadio()) << labels[i];
+        EXPECT_EQ(item->IsEnabled(), i != 3) << labels[i];
+    }
+    EXPECT_TRUE(menu->FindItemByPosition(0)->IsChecked());
+    EXPECT_EQ(view->GetTitle(), "View of Model - frame 0 of 36");
+}
+
+TEST_F(SequenceTest, ChoosingASequenceKeepsStepsAndPlayInsideIt)
+{
+    showSequencedModel(store, *view);
+    wxCommandEvent choose(wxEVT_MENU, ID_ANIM_SEQUENCE_FIRST);
+    view->ProcessWindowEvent(choose);
+    ASSERT_NE(view->ChosenSequence(), nullptr);
+    EXPECT_EQ(store.currentFrame, 10);
+    EXPECT_FLOAT_EQ(frameVertices[0], 10.0f);
+    EXPECT_TRUE(sequenceMenu(*view)->FindItemByPosition(1)->IsChecked());
+    EXPECT_EQ(view->GetTitle(), "View of Model - Walk 1/8 (frame 10 of 36)");
+
+    view->OnAnimBack();
+    EXPECT_EQ(store.currentFrame, 17);
+    EXPECT_EQ(view->GetTitle(), "View of Model - Walk 8/8 (frame 17 of 36)");
+    view->OnAnimForward();
+    view->OnAnimForward();
+    EXPECT_EQ(view->GetTitle(), "View of Model - Walk 2/8 (frame 11 of 36)");
+
+    // Played well past eight frames, it never leaves the sequence.
+    viewState.framesPerSecond = 60;
+    view->OnAnimPlay();
+    for (int i = 0; i < 30; ++i) {
+        pumpEvents(10);
+        ASSERT_GE(store.currentFrame, 10);
+        ASSERT_LE(store.currentFrame, 17);
+    }
+    view->OnAnimStop();
+    EXPECT_EQ(store.currentFrame, 10);
+
+    // Run is cut to the frames the model has: 30 ... 35.
+    view->OnAnimSequence(1);
+    view->OnAnimBack();
+    EXPECT_EQ(view->GetTitle(), "View of Model - Run&Jump 6/6 (frame 35 of 36)");
+}
+
+TEST_F(SequenceTest, AnotherModelStartsWithAllFrames)
+{
+    showSequencedModel(store, *view);
+    view->OnAnimSequence(0);
+    store.package.sequences.clear();
+    store.currentFrame = 0;
+    view->ShowNewModel();
+    EXPECT_EQ(view->ChosenSequence(), nullptr);
+    EXPECT_EQ(sequenceMenu(*view)->GetMenuItemCount(), 1u);
+    EXPECT_TRUE(sequenceMenu(*view)->FindItemByPosition(0)->IsChecked());
+    view->OnAnimBack();
+    EXPECT_EQ(store.currentFrame, 35);
+    EXPECT_EQ(view->GetTitle(), "View of Model - frame 35 of 36");
+
+    store.modelOpen = false;
+    view->ShowNewModel();
+    EXPECT_EQ(view->GetTitle(), "View of Model");
+}
+
+} // namespace
