@@ -235,7 +235,9 @@ void CModelViewDialog::DrawScene(bool withBand)
     const wxSize size = canvas_->GetClientSize();
     if (size.y <= 0)
         return;
-    drawScene(SceneInput{state_, frameVertices_, highlights_, store_.modelOpen}, withBand, size.y);
+    sceneBuffers_.update(store_.triangles, frameVertices_.size() / kFloatsPerFace, highlights_,
+                         state_.antialiasOn != 0);
+    drawScene(SceneInput{state_, frameVertices_, sceneBuffers_, store_.modelOpen}, withBand, size.y);
     canvas_->SwapBuffers();
 }
 

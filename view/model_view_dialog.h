@@ -7,6 +7,7 @@
 #include "highlight_set.h"
 #include "model_store.h"
 #include "playback.h"
+#include "scene_buffers.h"
 #include "view_owner.h"
 #include "view_state.h"
 
@@ -110,6 +111,7 @@ private:
     bool glFailureReported_ = false;
     std::vector<std::uint32_t> pickRecords_;
     int sequenceIndex_ = -1; // into the package's sequences; -1: every frame
+    SceneBuffers sceneBuffers_;
     wxTimer timer_;
     MessageSink messageSink_;
 };

@@ -78,71 +78,37 @@ void drawReferenceCube()
     glEnd();
 }
 
-// Each corner is lit as if its normal pointed from the origin through it.
-void sendLitCorner(const float* p)
-{
-    glNormal3f(p[0], p[1], p[2]);
-    glVertex3f(p[0], p[1], p[2]);
-}
-
-// Sets a face's colour only when it differs from the face before: the current
-// colour carries over, and a software renderer pays for every colour call
-// (a tenth of a frame at 65,535 faces under llvmpipe).
-class FaceColours {
-public:
-    FaceColours(const GLfloat* normal, const GLfloat* highlighted) : normal_(normal), highlighted_(highlighted) {}
-
-    void set(bool highlighted)
-    {
-        const int wanted = highlighted ? 1 : 0;
-        if (wanted == current_)
-            return;
-        current_ = wanted;
-        glColor3fv(highlighted ? highlighted_ : normal_);
-    }
-
-private:
-    const GLfloat* normal_;
-    const GLfloat* highlighted_;
-    int current_ = -1; // what the drawing before left is unknown
-};
-
-constexpr GLfloat kSolidFace[] = {0.1f, 0.1f, 0.8f};
-constexpr GLfloat kSolidHighlighted[] = {0.8f, 0.1f, 0.1f};
-constexpr GLfloat kWireFace[] = {0.4f, 0.4f, 1.0f};
-constexpr GLfloat kWireHighlighted[] = {1.0f, 0.4f, 0.4f};
-
+// Each corner is lit as if its normal pointed from the origin through it: the
+// corner positions serve as the normals too.
 void drawSolidPass(const SceneInput& scene, std::size_t faces)
 {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHTING);
-    FaceColours colours(kSolidFace, kSolidHighlighted);
-    const float* p = scene.vertices.data();
-    glBegin(GL_TRIANGLES);
-    for (std::size_t face = 0; face < faces; ++face, p += kFloatsPerFace) {
-        colours.set(scene.highlights.contains(face));
-        sendLitCorner(p);
-        sendLitCorner(p + 3);
-        sendLitCorner(p + 6);
-    }
-    glEnd();
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glNormalPointer(GL_FLOAT, 0, scene.vertices.data());
+    glEnableClientState(GL_COLOR_ARRAY);
+    glColorPointer(3, GL_FLOAT, 0, scene.buffers.cornerColours().data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(3 * faces));
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
 }
 
-// Without depth test, so the wireframe shows through the solid faces.
-void drawWireframePass(const SceneInput& scene, std::size_t faces)
+void drawEdges(const std::vector<std::uint32_t>& corners, bool highlighted)
+{
+    if (corners.empty())
+        return;
+    glColor3fv(wireColourOf(highlighted).rgb);
+    glDrawElements(GL_LINES, static_cast<GLsizei>(corners.size()), GL_UNSIGNED_INT, corners.data());
+}
+
+// Without depth test, so the wireframe shows through the solid faces; the
+// highlighted faces' edges last, so no other face's edge covers them.
+void drawWireframePass(const SceneInput& scene)
 {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
-    FaceColours colours(kWireFace, kWireHighlighted);
-    const float* p = scene.vertices.data();
-    for (std::size_t face = 0; face < faces; ++face, p += kFloatsPerFace) {
-        colours.set(scene.highlights.contains(face));
-        glBegin(GL_LINE_LOOP);
-        sendLitCorner(p);
-        sendLitCorner(p + 3);
-        sendLitCorner(p + 6);
-        glEnd();
-    }
+    drawEdges(scene.buffers.plainEdges(), false);
+    drawEdges(scene.buffers.highlightedEdges(), true);
 }
 
 // The dashed rectangle between the press point and the pointer, on the near plane.
@@ -223,10 +189,13 @@ void drawScene(const SceneInput& scene, bool withBand, int clientHeight)
         drawReferenceCube();
     if (hasModel(scene)) {
         const std::size_t faces = scene.vertices.size() / kFloatsPerFace;
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, scene.vertices.data());
         if (scene.state.solidOn)
             drawSolidPass(scene, faces);
         if (scene.state.wireframeOn)
-            drawWireframePass(scene, faces);
+            drawWireframePass(scene);
+        glDisableClientState(GL_VERTEX_ARRAY);
     }
     if (withBand)
         drawRubberBand(scene.state, clientHeight);

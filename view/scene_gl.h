@@ -3,13 +3,13 @@
 // the scene. No window code: the caller owns the context and the swap.
 
 #include "frame_geometry.h"
-#include "highlight_set.h"
+#include "scene_buffers.h"
 #include "view_state.h"
 
 struct SceneInput {
     const ViewState& state;
     const FrameVertexBuffer& vertices;
-    const HighlightSet& highlights;
+    const SceneBuffers& buffers; // up to date with the vertices
     bool modelOpen;
 };
 

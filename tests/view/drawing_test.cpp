@@ -22,19 +22,6 @@ const Rgb kWhite{255, 255, 255};
 // One face turned to the camera, covering the centre of the view.
 const Triangle kFrontFace{Vec3f{-40, -40, 20}, Vec3f{40, -40, 20}, Vec3f{0, 40, 20}};
 
-// Pixels of a w x h block, read row by row, as packed RGB values.
-std::vector<Rgb> readBlock(int x, int y, int w, int h)
-{
-    std::vector<unsigned char> raw(static_cast<std::size_t>(w * h * 3));
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x, y, w, h, GL_RGB, GL_UNSIGNED_BYTE, raw.data());
-    std::vector<Rgb> pixels;
-    for (std::size_t i = 0; i < raw.size(); i += 3)
-        pixels.push_back(Rgb{raw[i], raw[i + 1], raw[i + 2]});
-    return pixels;
-}
-
 // A line of pixels along x, merged over `thickness` rows from y so a line that
 // lands on a neighbouring row still counts: the whitest pixel of each column.
 std::vector<Rgb> rowPixels(int x, int y, int length, int thickness)
@@ -190,6 +177,25 @@ TEST_F(DrawingTest, EachFaceOfARowHasItsOwnColour)
                     EXPECT_GT(colour[2], 2 * colour[0]);
             }
         }
+    }
+}
+
+// Face 1 lies on face 0's right edge and comes later in face order; face 0's
+// red outline stays on top of it.
+TEST_F(DrawingTest, SelectedFaceStaysRedUnderTheWireframeOfLaterFaces)
+{
+    viewState.boundingBoxOn = 0;
+    const Triangle left{Vec3f{-40, -30, 20}, Vec3f{0, -30, 20}, Vec3f{0, 30, 20}};
+    const Triangle right{Vec3f{0, -30, 20}, Vec3f{40, -30, 20}, Vec3f{0, 30, 20}};
+    showModel({{left, right}});
+    selectInList({0});
+    for (const int solid : {0, 1}) {
+        viewState.solidOn = solid;
+        view->DrawScene(false);
+        SCOPED_TRACE(solid ? "solid on" : "solid off");
+        EXPECT_TRUE(colourAt(Vec3f{0, 0, 20}, kWireRed));
+        EXPECT_TRUE(colourAt(Vec3f{-20, -30, 20}, kWireRed));
+        EXPECT_TRUE(colourAt(Vec3f{20, -30, 20}, kWire));
     }
 }
 

@@ -26,6 +26,18 @@ Rgb rgbOf(float r, float g, float b)
                static_cast<int>(std::lround(b * 255))};
 }
 
+std::vector<Rgb> readBlock(int x, int y, int w, int h)
+{
+    std::vector<unsigned char> raw(static_cast<std::size_t>(w * h * 3));
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, w, h, GL_RGB, GL_UNSIGNED_BYTE, raw.data());
+    std::vector<Rgb> pixels;
+    for (std::size_t i = 0; i < raw.size(); i += 3)
+        pixels.push_back(Rgb{raw[i], raw[i + 1], raw[i + 2]});
+    return pixels;
+}
+
 void pumpEvents(int milliseconds)
 {
     wxStopWatch watch;

@@ -39,6 +39,9 @@ using Rgb = std::array<int, 3>;
 // One colour component as GL stores a float in 8 bits.
 Rgb rgbOf(float r, float g, float b);
 
+// Pixels of a w x h block of the back buffer, read row by row.
+std::vector<Rgb> readBlock(int x, int y, int w, int h);
+
 class ViewFixture : public testing::Test {
 protected:
     static constexpr int kWidth = 400;

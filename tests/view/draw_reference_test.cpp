@@ -1,0 +1,95 @@
+// The view sends its faces as arrays and each shared edge once; drawn face by
+// face in immediate mode, the same scene must give the same pixels.
+#include "gl_headers.h"
+#include "large_pair.h"
+#include "scene_buffers.h"
+#include "view_fixture.h"
+
+#include <algorithm>
+
+namespace {
+
+void sendLitCorner(const float* p)
+{
+    glNormal3fv(p);
+    glVertex3fv(p);
+}
+
+// Every face filled, then every face's outline as a loop of its own: the
+// plain faces' outlines first, the highlighted ones' on top.
+void drawFaceByFace(const FrameVertexBuffer& vertices, const HighlightSet& highlights, const ViewState& state)
+{
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslatef(0.0f, 0.0f, state.cameraZ);
+    glRotatef(state.rotX, 1.0f, 0.0f, 0.0f);
+    glRotatef(state.rotY, 0.0f, 1.0f, 0.0f);
+    glRotatef(state.rotZ, 0.0f, 0.0f, 1.0f);
+    const std::size_t faces = vertices.size() / kFloatsPerFace;
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_LIGHTING);
+    glBegin(GL_TRIANGLES);
+    for (std::size_t face = 0; face < faces; ++face) {
+        glColor3fv(solidColourOf(highlights.contains(face)).rgb);
+        for (std::size_t corner = 0; corner < 3; ++corner)
+            sendLitCorner(&vertices[face * kFloatsPerFace + 3 * corner]);
+    }
+    glEnd();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    for (const bool highlighted : {false, true}) {
+        glColor3fv(wireColourOf(highlighted).rgb);
+        for (std::size_t face = 0; face < faces; ++face) {
+            if (highlights.contains(face) != highlighted)
+                continue;
+            glBegin(GL_LINE_LOOP);
+            for (std::size_t corner = 0; corner < 3; ++corner)
+                sendLitCorner(&vertices[face * kFloatsPerFace + 3 * corner]);
+            glEnd();
+        }
+    }
+    glFinish();
+}
+
+using DrawReference = ViewFixture;
+
+TEST_F(DrawReference, ArraysGiveTheSamePixelsAsFaceByFaceDrawing)
+{
+    // A dense torus whose faces share their edges and overlap.
+    const SampleModel model = buildLargePair(LargePairSize{3000, 1500, 1}, 7);
+    store.header = model.header;
+    store.triangles = model.triangles;
+    store.animHeader = model.animHeader;
+    store.frames = model.frames;
+    store.currentFrame = 0;
+    store.modelOpen = true;
+    buildFrameVertices(store, frameVertices);
+    viewState.boundingBoxOn = 0;
+    viewState.rotX = 20;
+    viewState.rotZ = 35;
+    HighlightSet someFaces;
+    for (std::int32_t face = 5; face < 3000; face += 37)
+        someFaces.add(face);
+
+    for (const bool smooth : {false, true}) {
+        for (const bool withHighlights : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (smooth ? "smoothed" : "plain") << " lines, "
+                                            << (withHighlights ? "some faces highlighted" : "none highlighted"));
+            viewState.antialiasOn = smooth ? 1 : 0;
+            view->InitGlState();
+            highlights = withHighlights ? someFaces : HighlightSet();
+            view->DrawScene(false);
+            const std::vector<Rgb> drawn = readBlock(0, 0, kWidth, kHeight);
+            drawFaceByFace(frameVertices, highlights, viewState);
+            const std::vector<Rgb> reference = readBlock(0, 0, kWidth, kHeight);
+            std::size_t differ = 0;
+            for (std::size_t i = 0; i < drawn.size(); ++i)
+                differ += drawn[i] != reference[i] ? 1 : 0;
+            EXPECT_EQ(differ, 0u);
+            EXPECT_GT(std::count(reference.begin(), reference.end(), rgbOf(0.4f, 0.4f, 1.0f)), 1000);
+        }
+    }
+}
+
+} // namespace
