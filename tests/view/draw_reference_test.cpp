@@ -22,7 +22,7 @@ void drawFaceByFace(const FrameVertexBuffer& vertices, const HighlightSet& highl
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    glTranslatef(0.0f, 0.0f, state.cameraZ);
+    glTranslatef(state.cameraX, state.cameraY, state.cameraZ);
     glRotatef(state.rotX, 1.0f, 0.0f, 0.0f);
     glRotatef(state.rotY, 0.0f, 1.0f, 0.0f);
     glRotatef(state.rotZ, 0.0f, 0.0f, 1.0f);

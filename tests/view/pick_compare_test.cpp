@@ -51,7 +51,7 @@ Hits selectModePick(const FrameVertexBuffer& vertices, const ViewState& state, c
     gluPerspective(kFieldOfView, static_cast<double>(width) / height, kNearPlane, kFarPlane);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    glTranslatef(0.0f, 0.0f, state.cameraZ);
+    glTranslatef(state.cameraX, state.cameraY, state.cameraZ);
     glRotatef(state.rotX, 1.0f, 0.0f, 0.0f);
     glRotatef(state.rotY, 0.0f, 1.0f, 0.0f);
     glRotatef(state.rotZ, 0.0f, 0.0f, 1.0f);
@@ -109,6 +109,8 @@ TEST_F(PickComparison, CpuPickAgreesWithSelectionModeOnRandomClicksAndBands)
         viewState.rotX = camera == 0 ? 0.0f : angle(random);
         viewState.rotZ = camera == 0 ? 0.0f : angle(random);
         viewState.cameraZ = -150.0f - static_cast<float>(camera) * 20.0f;
+        viewState.cameraX = static_cast<float>(camera % 3) * 15.0f - 15.0f;
+        viewState.cameraY = static_cast<float>(camera % 2) * 10.0f;
         view->DrawScene(false); // the context current for the reference
         for (int pick = 0; pick < 40; ++pick) {
             const bool isBand = pick % 4 == 3;
