@@ -1,5 +1,6 @@
 #include "cli_ui.h"
 
+#include "file_io.h"
 #include "model_files.h"
 
 #include <utility>
@@ -39,6 +40,12 @@ void CliUi::printErrors(std::ostream& err)
 {
     for (; printed_ < errors_.size(); ++printed_)
         err << errors_[printed_] << (errorPaths_[printed_].empty() ? "" : ": " + errorPaths_[printed_]) << '\n';
+}
+
+bool isFileOfPair(const std::string& model, const std::string& path)
+{
+    const PairPaths pair = derivePairPaths(model);
+    return sameFile(path, pair.dataPath) || sameFile(path, pair.animPath);
 }
 
 OpenResult openModel(ModelStore& store, CliUi& ui, DataFileAccess access)

@@ -51,4 +51,8 @@ enum class OpenResult { Complete, AnimationShort, Incomplete, Failed };
 // edited and saved, the frames held drawn. The texts the load reported are in
 // ui.errors().
 // Only a command that saves asks for the data file to be writable.
+// True when path is either file of the pair that model names, also through
+// links: an output there would overwrite the input.
+bool isFileOfPair(const std::string& model, const std::string& path);
+
 OpenResult openModel(ModelStore& store, CliUi& ui, DataFileAccess access = DataFileAccess::ReadOnly);

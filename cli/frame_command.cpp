@@ -37,6 +37,9 @@ std::filesystem::path mtlPathFor(const std::filesystem::path& objPath)
 
 int runFrame(const FrameOptions& options, std::ostream& out, std::ostream& err)
 {
+    const std::filesystem::path mtlPath = mtlPathFor(std::filesystem::u8path(options.objPath));
+    if (isFileOfPair(options.model, options.objPath) || isFileOfPair(options.model, mtlPath.u8string()))
+        return reportUsageError(err, "frame", "--obj names a file of the model pair, or its material library does");
     ModelStore store;
     CliUi ui(options.model);
     const OpenResult opened = openModel(store, ui);
@@ -57,7 +60,6 @@ int runFrame(const FrameOptions& options, std::ostream& out, std::ostream& err)
     FrameVertexBuffer corners;
     buildFrameVertices(store, corners);
 
-    const std::filesystem::path mtlPath = mtlPathFor(std::filesystem::u8path(options.objPath));
     std::ostringstream obj;
     writeFrameObj(obj, corners, store.triangles, "frame " + std::to_string(options.frame) + " of " + store.dataPath,
                   mtlPath.filename().u8string());

@@ -73,6 +73,7 @@ nlohmann::ordered_json infoJson(const ModelReport& report)
     return {
         {"dataFile", {{"path", report.dataPath}, {"size", report.sizes.data}}},
         {"animFile", {{"path", report.animPath}, {"size", report.sizes.anim}}},
+        {"complete", report.stage == LoadStage::Complete},
         {"faceCount", report.faceCount},
         {"vertexCount", report.vertexCount},
         {"frameCount", report.frameCount},

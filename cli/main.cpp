@@ -5,6 +5,7 @@
 #include "commands.h"
 #include "exit_status.h"
 #include "face_selector.h"
+#include "file_error.h"
 #include "usage_error.h"
 
 #include <CLI/CLI.hpp>
@@ -12,10 +13,14 @@
 #include <array>
 #include <iostream>
 #include <map>
+#include <new>
+#include <optional>
 
 namespace {
 
 const char* const kModelHelp = "either file of a model pair (NAME_d.3d or NAME_a.3d)";
+// The frame count is 16 bits wide.
+constexpr long kMaxFrameNumber = 65534;
 
 std::string checkFaceSelector(const std::string& text)
 {
@@ -27,15 +32,64 @@ std::string checkStyleValue(const std::string& text)
     return parseStyleValue(text) ? "" : "not a style: give a number 0-15 or one of " + styleNameList();
 }
 
+// Bound to text and read with parseDecimal: CLI11's own integer reading
+// takes 010 for octal and 0x10 for hex, and modders zero-pad numbers.
+CLI::Validator decimalNumber(const std::string& what, long max)
+{
+    const std::string range = "0-" + std::to_string(max);
+    return CLI::Validator(
+        [what, max, range](std::string& text) {
+            return parseDecimal(text, max) ? "" : "not " + what + ": give a decimal number " + range;
+        },
+        range);
+}
+
 std::string commandName(const CLI::App& app)
 {
     const std::vector<CLI::App*> chosen = app.get_subcommands();
     return chosen.empty() ? "" : chosen.front()->get_name();
 }
 
-} // namespace
+std::string commandList(const CLI::App& app)
+{
+    std::string list;
+    for (const CLI::App* command : app.get_subcommands({}))
+        list += (list.empty() ? "" : ", ") + command->get_name();
+    return list;
+}
 
-int main(int argc, char** argv)
+// CLI11 takes any word that starts with a dash for an option, and when it is
+// none it often tells only that the file is missing.
+std::optional<std::string> unknownOption(const CLI::App& command, int argc, char** argv)
+{
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--")
+            break;
+        if (arg.size() < 2 || arg[0] != '-' || (arg[1] >= '0' && arg[1] <= '9'))
+            continue;
+        const std::string name = arg.substr(0, arg.find('='));
+        if (!command.get_option_no_throw(name) && name != "-h" && name != "--help")
+            return "unknown option " + arg + (arg[1] == '-' ? "" : " (a file name that starts with - goes after --)");
+    }
+    return std::nullopt;
+}
+
+// The message for a command line that did not parse, in our words where
+// CLI11's would mislead.
+std::string usageMessage(const CLI::App& app, const CLI::ParseError& error, int argc, char** argv)
+{
+    const std::vector<CLI::App*> chosen = app.get_subcommands();
+    if (chosen.empty()) {
+        const std::string commands = "give one of the commands " + commandList(app);
+        if (argc > 1 && argv[1][0] != '-')
+            return std::string("unknown command ") + argv[1] + ": " + commands;
+        return argc > 1 ? error.what() : commands;
+    }
+    return unknownOption(*chosen.front(), argc, argv).value_or(error.what());
+}
+
+int parseAndRun(int argc, char** argv)
 {
     CLI::App app{"Inspect, check, batch-edit and export Unreal vertex-mesh models.", "polyvane-cli"};
     app.set_version_flag("--version", "1.0");
@@ -52,14 +106,14 @@ int main(int argc, char** argv)
         {"text", TableFormat::Text}, {"csv", TableFormat::Csv}, {"json", TableFormat::Json}};
     CLI::App* facesCommand = app.add_subcommand("faces", "One row per face, as the face list shows it");
     facesCommand->add_option("MODEL", faces.model, kModelHelp)->required();
-    facesCommand->add_option("--format", faces.format, "text, csv or json")
-        ->transform(CLI::CheckedTransformer(formats));
+    std::string format = "text";
+    facesCommand->add_option("--format", format, "text, csv or json")->check(CLI::IsMember({"text", "csv", "json"}));
 
     SetOptions set;
     std::string faceSelector;
     std::string style;
     std::array<std::string, kFlagCount> flags;
-    int material = 0;
+    std::string material;
     std::string output;
     CLI::App* setCommand =
         app.add_subcommand("set", "Change only the named attributes of chosen faces and write the data file");
@@ -72,7 +126,7 @@ int main(int argc, char** argv)
         flagOptions[i] = setCommand->add_option(std::string("--") + kFlagNames[i].name, flags[i], "on sets the flag, off clears it")
                              ->check(CLI::IsMember({"on", "off"}));
     CLI::Option* materialOption =
-        setCommand->add_option("--material", material, "a material number 0-255")->check(CLI::Range(0, 255));
+        setCommand->add_option("--material", material, "a material number")->check(decimalNumber("a material number", 255));
     CLI::Option* outputOption =
         setCommand->add_option("--output", output, "write here instead of over the data file");
     setCommand->add_flag("--dry-run", set.dryRun, "tell how many faces would change; write nothing");
@@ -80,7 +134,10 @@ int main(int argc, char** argv)
     FrameOptions frame;
     CLI::App* frameCommand = app.add_subcommand("frame", "Write one animation frame as a Wavefront OBJ and its material library");
     frameCommand->add_option("MODEL", frame.model, kModelHelp)->required();
-    frameCommand->add_option("N", frame.frame, "frame number, from 0")->required()->check(CLI::NonNegativeNumber);
+    std::string frameNumber;
+    frameCommand->add_option("N", frameNumber, "frame number, from 0")
+        ->required()
+        ->check(decimalNumber("a frame number", kMaxFrameNumber));
     frameCommand->add_option("--obj", frame.objPath, "the OBJ file to write")->required();
 
     ModelOptions seq;
@@ -96,15 +153,19 @@ int main(int argc, char** argv)
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
             return app.exit(error); // --help, --version
-        return reportUsageError(std::cerr, commandName(app), error.what());
+        return reportUsageError(std::cerr, commandName(app), usageMessage(app, error, argc, argv));
     }
 
     if (*infoCommand)
         return runInfo(info, std::cout, std::cerr);
-    if (*facesCommand)
+    if (*facesCommand) {
+        faces.format = formats.at(format);
         return runFaces(faces, std::cout, std::cerr);
-    if (*frameCommand)
+    }
+    if (*frameCommand) {
+        frame.frame = static_cast<int>(*parseDecimal(frameNumber, kMaxFrameNumber));
         return runFrame(frame, std::cout, std::cerr);
+    }
     if (*seqCommand)
         return runSeq(seq, std::cout, std::cerr);
     if (*ucCommand)
@@ -117,10 +178,29 @@ int main(int argc, char** argv)
         if (*flagOptions[i])
             set.edit.flags[i] = flags[i] == "on";
     if (*materialOption)
-        set.edit.material = static_cast<std::uint8_t>(material);
+        set.edit.material = static_cast<std::uint8_t>(*parseDecimal(material, 255));
     if (*outputOption)
         set.output = output;
     if (set.edit.empty())
         return reportUsageError(std::cerr, "set", "nothing to change: give --style, a flag option or --material");
     return runSet(set, std::cout, std::cerr);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int status = ExitDone;
+    try {
+        status = parseAndRun(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::cerr << fileErrorText(ErrOutOfMemory) << '\n';
+        return ExitFileError;
+    }
+    // Output that did not all arrive is no result a script may take.
+    if (!std::cout.flush()) {
+        std::cerr << "polyvane-cli: could not write the output\n";
+        return ExitFileError;
+    }
+    return status;
 }

@@ -50,7 +50,7 @@ std::string whatWasRead(const ModelReport& report)
         break;
     }
     return faces + " and " + std::to_string(report.framesRead) + " of " + std::to_string(report.frameCount) +
-           " frames";
+           " frames; the animation file stops inside frame " + std::to_string(report.framesRead);
 }
 
 void countAttributes(const ModelStore& store, ModelReport& report)

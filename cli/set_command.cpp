@@ -7,6 +7,10 @@
 
 int runSet(const SetOptions& options, std::ostream& out, std::ostream& err)
 {
+    if (options.output && isFileOfPair(options.model, *options.output))
+        return reportUsageError(err, "set",
+                                "--output names a file of the model pair: leave --output out to write the data file "
+                                "in place");
     ModelStore store;
     CliUi ui(options.model, options.output);
     // Saving in place needs a writable data file; writing elsewhere does not.

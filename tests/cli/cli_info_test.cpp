@@ -86,7 +86,8 @@ TEST_F(CliTest, InfoWarnsOncePerProblemAndStrictExitsThree)
         {"short_anim_header", [](TestPair& p) { p.animCut = 34; }, "incomplete",
          "Could not read from the file (read 3 of 3 faces and 2 of 4 bytes of the animation header)"},
         {"short_frame", [](TestPair& p) { p.animCut = 6; }, "incomplete",
-         "Unexpected end of file. File is possibly corrupted (read 3 of 3 faces and 1 of 2 frames)"},
+         "Unexpected end of file. File is possibly corrupted (read 3 of 3 faces and 1 of 2 frames; the animation file "
+         "stops inside frame 1)"},
         {"data_tail", [](TestPair& p) { p.dataExtra = 5; }, "trailingDataBytes",
          "the data file has 5 bytes after its last face record"},
         {"anim_tail", [](TestPair& p) { p.animExtra = 1; }, "trailingAnimBytes",
@@ -111,15 +112,19 @@ TEST_F(CliTest, InfoWarnsOncePerProblemAndStrictExitsThree)
         c.mutate(pair);
         const PairFiles files = writePair(pair, file(c.name));
 
+        // A pair not read whole fails the run, whatever else there is to tell.
+        const bool incomplete = std::string(c.kind) == "incomplete";
         const CliRun json = run("info --json " + quoted(files.data));
-        ASSERT_EQ(json.status, 0) << json.err;
-        const nlohmann::json warnings = nlohmann::json::parse(json.out)["warnings"];
+        EXPECT_EQ(json.status, incomplete ? 1 : 0) << json.err;
+        const nlohmann::json report = nlohmann::json::parse(json.out);
+        EXPECT_EQ(report["complete"], !incomplete);
+        const nlohmann::json warnings = report["warnings"];
         ASSERT_EQ(warnings.size(), 1u) << warnings.dump();
         EXPECT_EQ(warnings[0]["kind"], c.kind);
         EXPECT_EQ(warnings[0]["message"], c.message);
 
         const CliRun strict = run("info --strict " + quoted(files.data));
-        EXPECT_EQ(strict.status, 3);
+        EXPECT_EQ(strict.status, incomplete ? 1 : 3);
         EXPECT_NE(strict.out.find(std::string("Warnings:\n  ") + c.message + "\n"), std::string::npos) << strict.out;
     }
 }

@@ -35,11 +35,13 @@ void CliTest::SetUp()
     std::filesystem::create_directories(dir_);
 }
 
-CliRun CliTest::run(const std::string& args) const
+CliRun CliTest::run(const std::string& args, const RunSetup& setup) const
 {
     const std::filesystem::path out = dir_ / "stdout.txt";
     const std::filesystem::path err = dir_ / "stderr.txt";
-    const std::string command = quoted(POLYVANE_CLI) + " " + args + " >" + quoted(out) + " 2>" + quoted(err);
+    const std::string outTo = quoted(setup.stdoutTo.empty() ? out : std::filesystem::path(setup.stdoutTo));
+    const std::string command =
+        setup.shellPrefix + quoted(POLYVANE_CLI) + " " + args + " >" + outTo + " 2>" + quoted(err);
     const int raw = std::system(command.c_str());
     CliRun result;
 #ifdef _WIN32

@@ -6,6 +6,12 @@
 #include <filesystem>
 #include <string>
 
+// Where a run differs from a plain one.
+struct RunSetup {
+    std::string shellPrefix; // shell words run first in the same shell, such as "ulimit -v 100000;"
+    std::string stdoutTo;    // a path that takes standard output instead of the capture
+};
+
 struct CliRun {
     int status = -1;
     std::string out;
@@ -19,7 +25,7 @@ protected:
 
     std::filesystem::path file(const std::string& name) const { return dir_ / name; }
     // args are passed through the shell as written; quote paths with quoted().
-    CliRun run(const std::string& args) const;
+    CliRun run(const std::string& args, const RunSetup& setup = {}) const;
 
 private:
     std::filesystem::path dir_;

@@ -1,0 +1,146 @@
+// Files a script may hand the tool that are not what they seem: special
+// files, outputs that cannot be written, outputs that are the input, and a
+// pair too big for the memory there is.
+
+#include "cli_runner.h"
+#include "test_pair.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A listening-free socket file at path; false when the system refused one.
+bool makeSocketFile(const fs::path& path)
+{
+    sockaddr_un address{};
+    if (path.string().size() >= sizeof address.sun_path)
+        return false;
+    address.sun_family = AF_UNIX;
+    path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool made = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return made;
+}
+
+} // namespace
+
+// Nothing may wait on a FIFO that no one writes or reads.
+TEST_F(CliTest, FilesThatAreNoRegularFileAreRefusedAtOnce)
+{
+    const PairFiles files = writePair(cleanPair(), file("model"));
+    const std::string model = quoted(files.data);
+
+    const PairFiles fifoPartner = writePair(cleanPair(), file("fifo"));
+    fs::remove(fifoPartner.anim);
+    ASSERT_EQ(::mkfifo(fifoPartner.anim.c_str(), 0666), 0);
+    const fs::path fifoData = writePair(cleanPair(), file("fifodata")).data;
+    fs::remove(fifoData);
+    ASSERT_EQ(::mkfifo(fifoData.c_str(), 0666), 0);
+    const fs::path folderData = file("folder_d.3d");
+    fs::create_directory(folderData);
+    std::ofstream(file("folder_a.3d")) << "x";
+    const PairFiles devicePartner = writePair(cleanPair(), file("device"));
+    fs::remove(devicePartner.anim);
+    fs::create_symlink("/dev/urandom", devicePartner.anim);
+    const fs::path fifoOut = file("out.fifo");
+    ASSERT_EQ(::mkfifo(fifoOut.c_str(), 0666), 0);
+    const fs::path socketOut = file("out.sock");
+    const bool haveSocket = makeSocketFile(socketOut);
+
+    struct Case {
+        std::string args;
+        fs::path named;
+    };
+    std::vector<Case> cases = {
+        {"info " + quoted(fifoPartner.data), fifoPartner.anim},
+        {"faces " + quoted(fifoData), fifoData},
+        {"info " + quoted(folderData), folderData},
+        {"info " + quoted(devicePartner.data), devicePartner.anim},
+        {"set " + model + " --faces all --material 1 --output " + quoted(fifoOut), fifoOut},
+        {"frame " + model + " 0 --obj " + quoted(fifoOut), fifoOut},
+        {"frame " + model + " 0 --obj /dev/null", "/dev/null"},
+    };
+    if (haveSocket)
+        cases.push_back({"frame " + model + " 0 --obj " + quoted(socketOut), socketOut});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const CliRun result = run(c.args, {"timeout 20 ", ""});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find("Could not open the file: " + c.named.string() + "\n"), std::string::npos)
+            << result.err;
+    }
+    EXPECT_TRUE(fs::is_fifo(fifoOut));
+}
+
+TEST_F(CliTest, OutputThatCannotBeWrittenExitsOne)
+{
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full on this system";
+    const PairFiles files = writePair(cleanPair(), file("model"));
+    for (const std::string& args : {"faces " + quoted(files.anim) + " --format csv", "faces " + quoted(files.data),
+                                    "info --json " + quoted(files.data), "info " + quoted(files.data)}) {
+        SCOPED_TRACE(args);
+        const CliRun result = run(args, {"", "/dev/full"});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, "polyvane-cli: could not write the output\n");
+    }
+}
+
+TEST_F(CliTest, AnOutputOntoItsOwnPairIsRefused)
+{
+    const PairFiles files = writePair(cleanPair(), file("model"));
+    fs::create_symlink(files.anim, file("soft.3d"));
+    fs::create_hard_link(files.data, file("hard.3d"));
+    const std::vector<std::uint8_t> data = readBytes(files.data);
+    const std::vector<std::uint8_t> anim = readBytes(files.anim);
+    const std::string model = quoted(files.data);
+
+    for (const fs::path& output : {files.data, files.anim, file("soft.3d"), file("hard.3d")}) {
+        SCOPED_TRACE(output);
+        for (const std::string& args : {"frame " + model + " 0 --obj " + quoted(output),
+                                        "set " + quoted(files.anim) + " --faces all --style 1 --output " +
+                                            quoted(output)}) {
+            const CliRun result = run(args);
+            EXPECT_EQ(result.status, 2) << args;
+            EXPECT_NE(result.err.find("names a file of the model pair"), std::string::npos) << result.err;
+        }
+    }
+    EXPECT_EQ(readBytes(files.data), data);
+    EXPECT_EQ(readBytes(files.anim), anim);
+    // In place stays the way to write the data file.
+    EXPECT_EQ(run("set " + model + " --faces all --style 1").status, 0);
+}
+
+TEST_F(CliTest, APairTooBigForTheMemoryIsAFileError)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#else
+    // 65535 frames of 65535 vertices: 17 GB, sparse on the disk.
+    TestPair pair = cleanPair();
+    pair.vertexCount = 65535;
+    pair.frames.clear();
+    const PairFiles files = writePair(pair, file("huge"));
+    {
+        std::fstream anim(files.anim, std::ios::in | std::ios::out | std::ios::binary);
+        anim.put(static_cast<char>(0xFF)).put(static_cast<char>(0xFF));
+    }
+    fs::resize_file(files.anim, 4 + 4ull * 65535 * 65535);
+
+    const CliRun result = run("info " + quoted(files.data), {"ulimit -v 600000; ", ""});
+    fs::remove(files.anim);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "Not enough memory to hold this model: " + files.anim.string() + "\n");
+    EXPECT_NE(result.out.find("Frames:"), std::string::npos) << result.out;
+#endif
+}
