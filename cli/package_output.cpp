@@ -16,15 +16,13 @@ std::vector<int> listedMaterials(const PackageInfo& package, const MaterialCount
     return materials;
 }
 
-std::string skinText(const MaterialSkin* skin)
+std::string skinFileText(const MaterialSkin& skin)
 {
-    if (!skin)
-        return "no texture set";
-    if (!skin->path.empty())
-        return skin->texture + "  " + skin->path;
-    if (skin->importFile.empty())
-        return skin->texture + "  missing: no TEXTURE IMPORT names it";
-    return skin->texture + "  missing: " + skin->importFile;
+    if (!skin.path.empty())
+        return skin.path;
+    if (skin.importFile.empty())
+        return "missing: no TEXTURE IMPORT names it";
+    return "missing: " + skin.importFile;
 }
 
 } // namespace
@@ -46,8 +44,13 @@ void printPackageText(std::ostream& out, const PackageInfo& package, const Mater
         out << '\n';
     }
     out << "Skins:\n";
-    for (const int material : listedMaterials(package, facesPerMaterial))
-        out << "  " << std::right << std::setw(3) << material << "  " << skinText(package.skinFor(material)) << '\n';
+    for (const int material : listedMaterials(package, facesPerMaterial)) {
+        out << "  " << std::right << std::setw(3) << material << "  ";
+        if (const MaterialSkin* skin = package.skinFor(material))
+            out << std::left << std::setw(14) << skin->texture << ' ' << skinFileText(*skin) << '\n';
+        else
+            out << "no texture set\n";
+    }
 }
 
 nlohmann::ordered_json packageJson(const PackageInfo& package, const MaterialCounts& facesPerMaterial)

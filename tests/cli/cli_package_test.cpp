@@ -58,7 +58,8 @@ TEST_F(CliPackageTest, InfoTellsTheScriptSequencesAndSkins)
          {"Package script: " + (package() / "Classes" / "Vane.uc").string(), std::string("\nMesh:           Vane\n"),
           std::string("\n  All           frames 0-1\n"),
           std::string("\n  Last          frames 1-4 (past the model's 2 frames)\n"),
-          "\n    0  Wood  " + skin().string() + "\n", std::string("\n    2  Gilt  missing: Models\\gilt.pcx\n")})
+          "\n    0  Wood           " + skin().string() + "\n",
+          std::string("\n    2  Gilt           missing: Models\\gilt.pcx\n")})
         EXPECT_NE(text.out.find(expected), std::string::npos) << expected << "\n" << text.out;
 
     const CliRun json = run("info --json " + quoted(pair.anim));

@@ -2,6 +2,7 @@
 
 #include "anim_format.h"
 #include "model_files.h"
+#include "package_files.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,26 @@ TEST_F(SampleTest, FillsTheReferenceCubeAndTurns)
         EXPECT_LT(std::abs(high[a] + low[a]), 16.0f);
     }
     EXPECT_EQ(std::set<Frame>(store.frames.begin(), store.frames.end()).size(), store.frames.size());
+}
+
+// Read in place: the lookup only reads.
+TEST(SamplePackage, NamesTheSequencesAndASkinForEveryMaterial)
+{
+    const PackageInfo package =
+        findPackageInfo((kSamples / "weathervane_d.3d").u8string(), (kSamples / "weathervane_a.3d").u8string());
+    ASSERT_TRUE(package.found());
+    EXPECT_EQ(package.meshName, "WeatherVane");
+    ASSERT_EQ(package.sequences.size(), 3u);
+    EXPECT_EQ(package.sequences[0].name, "All");
+    EXPECT_EQ(package.sequences[0].frameCount, 36);
+    for (int material = 0; material <= 4; ++material) {
+        const MaterialSkin* skin = package.skinFor(material);
+        ASSERT_NE(skin, nullptr) << material;
+        const Bytes pcx = readBytes(skin->path);
+        ASSERT_GT(pcx.size(), 128u + 769u) << skin->path;
+        EXPECT_EQ(pcx[0], 0x0A) << skin->path;
+        EXPECT_EQ(pcx[pcx.size() - 769], 0x0C) << skin->path; // the 256-colour palette's mark
+    }
 }
 
 TEST_F(SampleTest, SavesBackByteForByte)

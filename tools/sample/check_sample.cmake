@@ -1,11 +1,16 @@
-# Runs the generator into OUTPUT and compares both files with those in COMMITTED.
+# Runs the generator into OUTPUT and compares every file it writes with the one
+# in COMMITTED.
 file(REMOVE_RECURSE "${OUTPUT}")
 file(MAKE_DIRECTORY "${OUTPUT}")
 execute_process(COMMAND "${GENERATOR}" "${OUTPUT}" RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "make_sample failed: ${status}")
 endif()
-foreach(name weathervane_d.3d weathervane_a.3d)
+file(GLOB_RECURSE written RELATIVE "${OUTPUT}" "${OUTPUT}/*")
+if(NOT written)
+    message(FATAL_ERROR "make_sample wrote nothing")
+endif()
+foreach(name ${written})
     execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${OUTPUT}/${name}" "${COMMITTED}/${name}"
                     RESULT_VARIABLE differs)
     if(NOT differs EQUAL 0)

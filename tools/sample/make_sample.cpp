@@ -1,10 +1,14 @@
 // Writes the sample model pair weathervane_d.3d / weathervane_a.3d into the
-// folder given as the only argument.
+// folder given as the only argument, with its package: the import script in
+// Classes/ and the skins in Skins/.
 
 #include "sample_files.h"
+#include "vane_package.h"
 #include "weathervane.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 int main(int argc, char** argv)
 {
@@ -12,5 +16,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: make_sample <output folder>\n");
         return 2;
     }
-    return writeSampleFiles(buildWeathervane(), argv[1], "weathervane") ? 0 : 1;
+    const std::string folder = argv[1];
+    if (!writeSampleFiles(buildWeathervane(), folder, "weathervane"))
+        return 1;
+    for (const PackageFile& file : buildVanePackage()) {
+        const std::filesystem::path path = std::filesystem::u8path(folder + "/" + file.path);
+        std::error_code ec;
+        std::filesystem::create_directories(path.parent_path(), ec);
+        if (!writeFileBytes(path.u8string(), file.bytes))
+            return 1;
+    }
+    return 0;
 }

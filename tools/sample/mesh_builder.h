@@ -25,10 +25,21 @@ struct Surface {
     std::uint8_t material;
 };
 
+// Where a skin lies on the model: a plane, origin at the skin's top left
+// corner, uEdge across its width and vEdge down its height. A corner's skin
+// coordinates are its rest position projected onto that plane.
+struct SkinMap {
+    Point origin;
+    Point uEdge;
+    Point vEdge;
+};
+
 class MeshBuilder {
 public:
     // Vertices added from now on follow this motion.
     void setMotion(Motion motion) { motion_ = motion; }
+    // Faces added from now on take their skin coordinates from this map.
+    void setSkinMap(const SkinMap& map) { skinMap_ = map; }
     std::uint16_t addVertex(Point position);
     void addFace(std::uint16_t a, std::uint16_t b, std::uint16_t c, Surface surface);
     // Faces a b c and a c d.
@@ -40,6 +51,7 @@ public:
 
 private:
     Motion motion_ = Motion::Fixed;
+    SkinMap skinMap_{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
     std::vector<Point> positions_;
     std::vector<Motion> motions_;
     std::vector<MeshTriangle> triangles_;

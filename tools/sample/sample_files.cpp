@@ -4,9 +4,7 @@
 
 #include <cstdio>
 
-namespace {
-
-bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
+bool writeFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
     if (saveFileBytes(path, bytes.data(), bytes.size()).error >= 0) {
         std::fprintf(stderr, "make_sample: cannot write %s\n", path.c_str());
@@ -14,8 +12,6 @@ bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
     }
     return true;
 }
-
-} // namespace
 
 std::vector<std::uint8_t> dataFileBytes(const SampleModel& model)
 {
@@ -41,5 +37,5 @@ std::vector<std::uint8_t> animFileBytes(const SampleModel& model)
 bool writeSampleFiles(const SampleModel& model, const std::string& folder, const std::string& baseName)
 {
     const std::string stem = folder + "/" + baseName;
-    return writeFile(stem + "_d.3d", dataFileBytes(model)) && writeFile(stem + "_a.3d", animFileBytes(model));
+    return writeFileBytes(stem + "_d.3d", dataFileBytes(model)) && writeFileBytes(stem + "_a.3d", animFileBytes(model));
 }

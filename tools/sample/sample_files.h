@@ -19,6 +19,10 @@ struct SampleModel {
 std::vector<std::uint8_t> dataFileBytes(const SampleModel& model);
 std::vector<std::uint8_t> animFileBytes(const SampleModel& model);
 
+// Writes bytes as the whole file at path; false, with a message on stderr, when
+// it could not be written whole.
+bool writeFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
 // Writes baseName_d.3d and baseName_a.3d into folder; false, with a message on
 // stderr, when either could not be written whole.
 bool writeSampleFiles(const SampleModel& model, const std::string& folder, const std::string& baseName);

@@ -31,15 +31,26 @@ enum Style : std::uint8_t {
     WeaponTriangle = 8,
 };
 
-enum Material : std::uint8_t { Wood = 0, Iron = 1, Gilt = 2, Fin = 3, Shadow = 4 };
-
 Surface surface(Style style, std::uint8_t flags, Material material)
 {
     return {static_cast<std::uint8_t>(style | flags), material};
 }
 
+// A skin seen from above over the square from (x0, y0) to (x1, y1).
+SkinMap topView(double x0, double y0, double x1, double y1, double z)
+{
+    return {{x0, y0, z}, {x1 - x0, 0.0, 0.0}, {0.0, y1 - y0, 0.0}};
+}
+
+// A skin seen from the side (looking along y) over x0 ... x1, top to bottom.
+SkinMap sideView(double x0, double x1, double top, double bottom)
+{
+    return {{x0, 0.0, top}, {x1 - x0, 0.0, 0.0}, {0.0, 0.0, bottom - top}};
+}
+
 void addPlinth(MeshBuilder& builder)
 {
+    builder.setSkinMap(topView(-36.0, -36.0, 36.0, 36.0, kPlinthTop));
     const std::size_t underside = builder.triangles().size();
     addLathe(builder, 0.0, 0.0, {{0.0, kGround}, {36.0, kGround}, {28.0, kPlinthTop}, {0.0, kPlinthTop}}, 8,
              kPi / 8.0, surface(Normal, kFlagFlat, Wood));
@@ -47,6 +58,7 @@ void addPlinth(MeshBuilder& builder)
     builder.triangles()[underside].setPolyType(Nameless | kFlagFlat);
 
     // A ring on the ground around the plinth, facing up.
+    builder.setSkinMap(topView(-64.0, -64.0, 64.0, 64.0, kGround));
     addLathe(builder, 0.0, 0.0, {{64.0, kGround}, {38.0, kGround}}, 16, 0.0,
              surface(Modulated, kFlagUnlit, Shadow));
 }
@@ -56,6 +68,7 @@ void addPostAndHub(MeshBuilder& builder)
     std::vector<ProfileStep> post;
     for (int i = 0; i <= 4; ++i)
         post.push_back({5.0, kPlinthTop + (kPostTop - kPlinthTop) * i / 4.0});
+    builder.setSkinMap(sideView(-5.0, 5.0, kPostTop, kPlinthTop));
     addLathe(builder, 0.0, 0.0, post, 8, kPi / 8.0, surface(Normal, kFlagNoSmoothing, Wood));
 
     const double radius = 8.0;
@@ -65,6 +78,7 @@ void addPostAndHub(MeshBuilder& builder)
         ball.push_back({radius * std::cos(latitude), kHubCentre + radius * std::sin(latitude)});
     }
     ball.push_back({0.0, kHubCentre + radius});
+    builder.setSkinMap(sideView(-radius, radius, kHubCentre + radius, kHubCentre - radius));
     addLathe(builder, 0.0, 0.0, ball, 8, 0.0, surface(Normal, kFlagEnvMapped, Iron));
 }
 
@@ -84,6 +98,7 @@ void addCross(MeshBuilder& builder)
     };
     const double armHalf = 2.0;
     for (const Letter& letter : letters) {
+        builder.setSkinMap(topView(-kArmReach, -kArmReach, kArmReach, kArmReach, kArmHeight));
         addBar(builder, {4.0 * letter.dirX, 4.0 * letter.dirY, kArmHeight},
                {kArmReach * letter.dirX, kArmReach * letter.dirY, kArmHeight}, armHalf, armHalf,
                surface(Normal, kFlagNoSmoothing, Iron));
@@ -94,6 +109,8 @@ void addCross(MeshBuilder& builder)
                                 kArmHeight + armHalf},
                                {-letter.dirY, letter.dirX, 0.0},
                                {0.0, 0.0, 1.0}};
+        // The whole skin over the letter's box and the strokes' ends, upright.
+        builder.setSkinMap({plate.at(-1.5, 19.5), 15.0 * plate.right, -21.0 * plate.up});
         for (const std::array<double, 4>& s : letter.strokes)
             addStroke(builder, plate, s[0], s[1], s[2], s[3], 1.25, surface(Masked, 0, Gilt));
     }
@@ -102,6 +119,7 @@ void addCross(MeshBuilder& builder)
 // Built pointing along +x; the animation turns it.
 void addArrow(MeshBuilder& builder)
 {
+    builder.setSkinMap(sideView(-84.0, kArmReach, kPivot + 22.0, kPivot - 22.0));
     addLathe(builder, 0.0, 0.0, {{2.0, kHubCentre + 6.0}, {2.0, kPivot}}, 4, kPi / 4.0,
              surface(Normal, 0, Iron));
     addBar(builder, {-76.0, 0.0, kPivot}, {66.0, 0.0, kPivot}, 1.5, 1.5, surface(Normal, kFlagNoSmoothing, Iron));
@@ -111,11 +129,13 @@ void addArrow(MeshBuilder& builder)
     const std::uint16_t tip = builder.addVertex({kArmReach, 0.0, kPivot});
     const std::uint16_t left = builder.addVertex({54.0, 14.0, kPivot});
     const Surface head = surface(TwoSided, kFlagFlat, Gilt);
+    builder.setSkinMap(topView(54.0, -14.0, kArmReach, 14.0, kPivot));
     builder.addFace(notch, right, tip, head);
     builder.addFace(notch, tip, left, head);
 
     // The tail fin: an upper and a lower lobe swept back from the shaft.
     const Surface fin = surface(Translucent, 0, Fin);
+    builder.setSkinMap(sideView(-84.0, -46.0, kPivot + 22.0, kPivot - 22.0));
     addPatch(builder, {-46.0, 0.0, kPivot + 1.5}, {-76.0, 0.0, kPivot + 1.5}, {-84.0, 0.0, kPivot + 22.0},
              {-60.0, 0.0, kPivot + 22.0}, 4, 2, fin);
     addPatch(builder, {-60.0, 0.0, kPivot - 22.0}, {-84.0, 0.0, kPivot - 22.0}, {-76.0, 0.0, kPivot - 1.5},

@@ -5,6 +5,11 @@
 
 #include "sample_files.h"
 
+#include <cstdint>
+
 constexpr int kWeathervaneFrames = 36;
+
+// The material numbers, one skin each.
+enum Material : std::uint8_t { Wood = 0, Iron = 1, Gilt = 2, Fin = 3, Shadow = 4 };
 
 SampleModel buildWeathervane();
