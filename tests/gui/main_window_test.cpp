@@ -3,12 +3,15 @@
 #include "command_ids.h"
 #include "face_attributes.h"
 #include "face_list_ctrl.h"
+#include "anim_format.h"
+#include "user_actions.h"
 #include "model_view_dialog.h"
 #include "view_ids.h"
 
 #include <gmock/gmock.h>
 #include <wx/checkbox.h>
 #include <wx/filedlg.h>
+#include <wx/glcanvas.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
@@ -335,4 +338,69 @@ TEST_F(ShellTest, AMissingPartnerFileEndsTheProcessWithStatusOneAfterOneMessage)
             openModel(dataPath);
         },
         testing::ExitedWithCode(1), oneMessage);
+}
+
+// However a load ends, the title, the counts, the list and the view show the
+// one model it read, so a pick in the view never names a row the list lacks.
+TEST_F(ShellTest, ALoadThatStopsPartWayLeavesEveryWindowShowingWhatWasRead)
+{
+    struct Case {
+        const char* name;
+        std::size_t dataBytes; // 0: whole
+        std::size_t animBytes;
+        long rows;
+        bool drawn;
+        std::string partner; // the file the message names: d or a
+    };
+    constexpr std::size_t kFrame = 3 * 4;
+    const Case cases[] = {
+        {"animation file ends inside frame 3", 0, 4 + 2 * kFrame + 4, 6, true, "a"},
+        {"data file ends inside face 4", 48 + 16 * 3 + 5, 0, 3, false, "d"},
+    };
+    CMainDialog& main = startEditor();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = testFolder("partial");
+        openModel(writeModelPair(folder, "small", {{0, 1, 2, 0, 0}, {0, 2, 1, 0, 0}}, 3));
+        ASSERT_EQ(main.faceList().GetItemCount(), 2);
+
+        // Six faces on one big triangle that fills the middle of the view, four frames.
+        const std::string dataPath = writeModelPair(folder, "big", std::vector<FaceSpec>(6, {0, 1, 2, 0, 0}), 3);
+        const std::string animPath = folder + "/big_a.3d";
+        {
+            std::vector<std::uint8_t> anim = {4, 0, 12, 0};
+            const Vec3f corners[] = {{-100.0f, -100.0f, 0.0f}, {100.0f, -100.0f, 0.0f}, {0.0f, 100.0f, 0.0f}};
+            for (int frame = 0; frame < 4; ++frame)
+                for (const Vec3f& corner : corners) {
+                    const PackedVertex word = encodePackedVertex(corner);
+                    for (int b = 0; b < 4; ++b)
+                        anim.push_back(static_cast<std::uint8_t>(word >> (8 * b)));
+                }
+            anim.resize(c.animBytes ? c.animBytes : anim.size());
+            std::ofstream(animPath, std::ios::binary | std::ios::trunc)
+                .write(reinterpret_cast<const char*>(anim.data()), static_cast<std::streamsize>(anim.size()));
+        }
+        if (c.dataBytes)
+            std::filesystem::resize_file(dataPath, c.dataBytes);
+        prompts.messages.clear();
+        openModel(dataPath);
+
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(prompts.messages[0].text, wxString::FromUTF8("Unexpected end of file. File is possibly corrupted\n" +
+                                                              (c.partner == "a" ? animPath : dataPath)));
+        EXPECT_EQ(main.GetTitle(), wxString::FromUTF8("Polyvane - " + dataPath));
+        EXPECT_EQ(countText(main, IDC_POLY_COUNT), "6");
+        EXPECT_EQ(main.faceList().GetItemCount(), c.rows);
+
+        main.viewWindow().OnAnimForward();
+        const wxSize canvas = main.viewWindow().Canvas()->GetClientSize();
+        clickView(main, canvas.x / 2, canvas.y / 2, Modifier::None);
+        bandInView(main, 2, 2, canvas.x - 2, canvas.y - 2, Modifier::None);
+        pumpEvents();
+        const std::vector<int> rows = main.selectedRows();
+        EXPECT_EQ(rows.empty(), !c.drawn);
+        for (int row : rows)
+            EXPECT_LT(row, c.rows);
+        main.viewWindow().OnAnimStop();
+    }
 }
