@@ -125,6 +125,23 @@ std::string findSkin(const fs::path& package, const fs::path& modelFolder, const
     return "";
 }
 
+PackageInfo lookUpPackage(const std::string& dataPath, const std::string& animPath)
+{
+    const fs::path modelFolder = fs::u8path(dataPath).parent_path();
+    const std::string dataName = nameOf(dataPath);
+    const std::string animName = nameOf(animPath);
+    for (const fs::path& folder : {tidyFolder(modelFolder / ".."), tidyFolder(modelFolder)}) {
+        PackageInfo info = readPackageScripts(readScripts(folder), dataName, animName);
+        if (!info.found())
+            continue;
+        info.packageFolder = folder.u8string();
+        for (MaterialSkin& skin : info.skins)
+            skin.path = findSkin(folder, modelFolder, skin.importFile);
+        return info;
+    }
+    return {};
+}
+
 } // namespace
 
 std::optional<std::string> findPathNoCase(const std::string& folder, const std::string& relative)
@@ -153,17 +170,11 @@ std::optional<std::string> findPathNoCase(const std::string& folder, const std::
 
 PackageInfo findPackageInfo(const std::string& dataPath, const std::string& animPath)
 {
-    const fs::path modelFolder = fs::u8path(dataPath).parent_path();
-    const std::string dataName = nameOf(dataPath);
-    const std::string animName = nameOf(animPath);
-    for (const fs::path& folder : {tidyFolder(modelFolder / ".."), tidyFolder(modelFolder)}) {
-        PackageInfo info = readPackageScripts(readScripts(folder), dataName, animName);
-        if (!info.found())
-            continue;
-        info.packageFolder = folder.u8string();
-        for (MaterialSkin& skin : info.skins)
-            skin.path = findSkin(folder, modelFolder, skin.importFile);
-        return info;
+    // A name that does not convert (a script in another code page, on
+    // Windows) makes the path library throw; the pair still opens.
+    try {
+        return lookUpPackage(dataPath, animPath);
+    } catch (const std::exception&) {
+        return {};
     }
-    return {};
 }
