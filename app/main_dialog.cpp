@@ -231,7 +231,7 @@ void CMainDialog::RefreshFaceList()
     ModelStore& store = records_.store;
     records_.highlights.clear();
     buildFrameVertices(store, records_.frameVertices);
-    viewWindow_->DrawScene(false);
+    viewWindow_->RequestRedraw();
 
     faceList_->DeleteAllItems();
     polyCountText_->SetLabel(wxString::Format("%u", static_cast<unsigned>(store.faceCount())));
@@ -288,6 +288,11 @@ void CMainDialog::SelectOnlyFace(int index)
     SelectFace(index);
 }
 
+void CMainDialog::EnsureFaceVisible(int index)
+{
+    faceList_->EnsureVisible(index);
+}
+
 void CMainDialog::SyncHighlightSet()
 {
     // A sync now makes any scheduled one needless.
@@ -295,7 +300,7 @@ void CMainDialog::SyncHighlightSet()
     records_.highlights.clear();
     for (int row : selectedRows())
         records_.highlights.add(row);
-    viewWindow_->DrawScene(false);
+    viewWindow_->RequestRedraw();
 }
 
 void CMainDialog::OnClickFaceList()

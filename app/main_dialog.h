@@ -51,6 +51,7 @@ public:
     void DeselectFace(int index) override;
     void ClearFaceSelection() override;
     void SelectOnlyFace(int index) override;
+    void EnsureFaceVisible(int index) override;
     void SyncHighlightSet() override;
     void OnClickFaceList();
 

@@ -157,6 +157,7 @@ bool CModelViewDialog::Create(wxWindow* owner, ViewOwner& ownerOps)
         wxEVT_MENU, [this](wxCommandEvent& event) { OnAnimSequence(event.GetId() - ID_ANIM_SEQUENCE_FIRST); },
         ID_ANIM_SEQUENCE_FIRST, ID_ANIM_SEQUENCE_FIRST + kMaxSequenceItems - 1);
     Bind(wxEVT_CLOSE_WINDOW, &CModelViewDialog::OnClose, this);
+    Bind(wxEVT_IDLE, &CModelViewDialog::OnIdle, this);
     if (canvas_) {
         canvas_->Bind(wxEVT_PAINT, [this](wxPaintEvent&) { OnPaint(); });
         canvas_->Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {}); // GL owns the client area
@@ -228,6 +229,7 @@ void CModelViewDialog::InitGlState()
 
 void CModelViewDialog::DrawScene(bool withBand)
 {
+    redrawPending_ = false;
     if (!MakeCurrent())
         return;
     if (glStateStale_)
@@ -239,6 +241,21 @@ void CModelViewDialog::DrawScene(bool withBand)
                          state_.antialiasOn != 0);
     drawScene(SceneInput{state_, frameVertices_, sceneBuffers_, store_.modelOpen}, withBand, size.y);
     canvas_->SwapBuffers();
+}
+
+void CModelViewDialog::RequestRedraw()
+{
+    if (redrawPending_)
+        return;
+    redrawPending_ = true;
+    wxWakeUpIdle();
+}
+
+void CModelViewDialog::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    if (redrawPending_)
+        DrawScene(false);
 }
 
 void CModelViewDialog::OnPaint()

@@ -20,6 +20,7 @@
 
 class wxGLCanvas;
 class wxGLContext;
+class wxIdleEvent;
 class wxKeyEvent;
 class wxMouseEvent;
 
@@ -35,6 +36,9 @@ public:
 
     // Draws the whole scene and presents it; withBand adds the rubber band.
     void DrawScene(bool withBand);
+    // The picture is out of date: one DrawScene follows once the event loop
+    // is idle, however many requests come before.
+    void RequestRedraw();
     // Fixed GL state and projection for the current client size.
     void InitGlState();
     void StopPlayback();
@@ -83,6 +87,7 @@ private:
     void UpdateTitle();
 
     void OnPaint();
+    void OnIdle(wxIdleEvent& event);
     void OnSize();
     void OnLButtonDown(wxMouseEvent& event);
     void OnLButtonUp(wxMouseEvent& event);
@@ -109,6 +114,7 @@ private:
     // on a shown canvas of non-zero height.
     bool glStateStale_ = true;
     bool glFailureReported_ = false;
+    bool redrawPending_ = false;
     std::vector<std::uint32_t> pickRecords_;
     int sequenceIndex_ = -1; // into the package's sequences; -1: every frame
     SceneBuffers sceneBuffers_;

@@ -59,6 +59,7 @@ void applyHits(const std::vector<std::uint32_t>& records, int hits, const ViewSt
             owner.DeselectFace(nearest);
         else
             owner.SelectOnlyFace(nearest);
+        owner.EnsureFaceVisible(nearest);
         return;
     }
     if (state.ctrlDown) {

@@ -13,7 +13,10 @@ public:
     // Every row loses its selection; the focus stays.
     virtual void ClearFaceSelection() = 0;
     virtual void SelectOnlyFace(int index) = 0;
-    // Rebuilds the HighlightSet from the list's selection and redraws the view.
+    // The list scrolls, if need be, so the row is in sight.
+    virtual void EnsureFaceVisible(int index) = 0;
+    // Rebuilds the HighlightSet from the list's selection and asks the view
+    // for a redraw.
     virtual void SyncHighlightSet() = 0;
     // The view's close box: the main window's close flow.
     virtual void OnFileExit() = 0;

@@ -37,13 +37,14 @@ struct BenchOwner : ViewOwner {
         ClearFaceSelection();
         SelectFace(index);
     }
+    void EnsureFaceVisible(int) override {}
     void SyncHighlightSet() override
     {
         highlights->clear();
         for (std::size_t row = 0; row < selected.size(); ++row)
             if (selected[row])
                 highlights->add(static_cast<std::int32_t>(row));
-        view->DrawScene(false);
+        view->RequestRedraw();
     }
     void OnFileExit() override {}
 };

@@ -138,6 +138,7 @@ struct RecordingOwner : ViewOwner {
     void DeselectFace(int index) override { calls.push_back("deselect " + std::to_string(index)); }
     void ClearFaceSelection() override { calls.push_back("clear"); }
     void SelectOnlyFace(int index) override { calls.push_back("only " + std::to_string(index)); }
+    void EnsureFaceVisible(int index) override { calls.push_back("show " + std::to_string(index)); }
     void SyncHighlightSet() override { calls.push_back("sync"); }
     void OnFileExit() override { calls.push_back("exit"); }
 };
@@ -165,11 +166,11 @@ TEST(PickRules, HitsBecomeListChanges)
     // faces 4 and 9 tie for second.
     const auto buffer = records({{0x90000000u, 9}, {0x80000000u, 4}, {0x10u, 7}, {0x10u, 2}});
     const HitCase cases[] = {
-        {"click: nearest only", 0, 0, 0, 4, {"only 7"}},
-        {"click with a tie: first record", 0, 0, 0, 2, {"only 4"}},
-        {"click with Ctrl adds", 0, 1, 0, 4, {"select 7"}},
-        {"click with Shift removes", 0, 0, 1, 4, {"deselect 7"}},
-        {"Ctrl wins over Shift", 0, 1, 1, 4, {"select 7"}},
+        {"click: nearest only", 0, 0, 0, 4, {"only 7", "show 7"}},
+        {"click with a tie: first record", 0, 0, 0, 2, {"only 4", "show 4"}},
+        {"click with Ctrl adds", 0, 1, 0, 4, {"select 7", "show 7"}},
+        {"click with Shift removes", 0, 0, 1, 4, {"deselect 7", "show 7"}},
+        {"Ctrl wins over Shift", 0, 1, 1, 4, {"select 7", "show 7"}},
         {"miss clears", 0, 1, 0, 0, {"clear"}},
         {"overflow clears", 1, 0, 0, -1, {"clear"}},
         {"band replaces", 1, 0, 0, 3, {"only 9", "select 9", "select 4", "select 7"}},

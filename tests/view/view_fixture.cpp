@@ -17,7 +17,7 @@ void FakeOwner::SyncHighlightSet()
     highlights->clear();
     for (int row : selected)
         highlights->add(row);
-    view->DrawScene(false);
+    view->RequestRedraw();
 }
 
 Rgb rgbOf(float r, float g, float b)
@@ -43,6 +43,7 @@ void pumpEvents(int milliseconds)
     wxStopWatch watch;
     do {
         wxTheApp->Yield(true);
+        wxTheApp->ProcessIdle();
         wxMilliSleep(1);
     } while (watch.Time() < milliseconds);
 }

@@ -29,7 +29,8 @@ struct FakeOwner : ViewOwner {
         ClearFaceSelection();
         SelectFace(index);
     }
-    // As the main window does: rebuild the mirror from the list, redraw.
+    void EnsureFaceVisible(int) override {}
+    // As the main window does: rebuild the mirror from the list, ask for a redraw.
     void SyncHighlightSet() override;
     void OnFileExit() override { ++exitRequests; }
 };
@@ -81,5 +82,7 @@ protected:
     std::vector<wxString> messages;
 };
 
-// Runs pending events for a while, so timers and paints are dispatched.
+// Runs pending events and idle handlers for a while, so timers, paints and
+// requested redraws are dispatched: what a test lets run before it reads
+// the picture that a change asked for.
 void pumpEvents(int milliseconds);
