@@ -1,23 +1,19 @@
 #include "import_script.h"
 
+#include "no_case.h"
+#include "path_names.h"
 #include "used_materials.h"
 
 #include <cctype>
 
 namespace {
 
-std::string fileName(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // The pair's title without "_d", as a name the script compiler takes.
 std::string meshNameOf(const std::string& dataPath)
 {
-    std::string title = fileName(dataPath);
+    std::string title(fileNameOf(dataPath));
     title = title.substr(0, title.rfind('.'));
-    if (title.size() > 2 && (title.compare(title.size() - 2, 2, "_d") == 0 || title.compare(title.size() - 2, 2, "_D") == 0))
+    if (title.size() > 2 && endsWithNoCase(title, "_d"))
         title.resize(title.size() - 2);
     for (char& c : title)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_')
@@ -37,19 +33,21 @@ std::string scriptValue(const std::string& text)
 
 std::string sequenceLine(const std::string& meshName, const MeshSequence& sequence)
 {
-    return "#exec MESH SEQUENCE MESH=" + meshName + " SEQ=" + sequence.name + " STARTFRAME=" +
+    return "#exec MESH SEQUENCE MESH=" + meshName + " SEQ=" + scriptValue(sequence.name) + " STARTFRAME=" +
            std::to_string(sequence.firstFrame) + " NUMFRAMES=" + std::to_string(sequence.frameCount);
 }
 
 void writeImportScript(std::ostream& out, const ModelStore& store)
 {
     const std::string mesh = meshNameOf(store.dataPath);
-    out << "// A starting import script for " << fileName(store.dataPath) << " and " << fileName(store.animPath)
+    const std::string dataName(fileNameOf(store.dataPath));
+    const std::string animName(fileNameOf(store.animPath));
+    out << "// A starting import script for " << dataName << " and " << animName
         << ".\n"
         << "// Save it as Classes\\" << mesh << ".uc of the package, with the pair and its skins in Models\\.\n"
         << "class " << mesh << " extends Actor;\n\n"
-        << "#exec MESH IMPORT MESH=" << mesh << " ANIVFILE=" << scriptValue("MODELS\\" + fileName(store.animPath))
-        << " DATAFILE=" << scriptValue("MODELS\\" + fileName(store.dataPath)) << " X=0 Y=0 Z=0\n"
+        << "#exec MESH IMPORT MESH=" << mesh << " ANIVFILE=" << scriptValue("MODELS\\" + animName)
+        << " DATAFILE=" << scriptValue("MODELS\\" + dataName) << " X=0 Y=0 Z=0\n"
         << "#exec MESH ORIGIN MESH=" << mesh << " X=0 Y=0 Z=0 PITCH=0 YAW=0 ROLL=0\n"
         << sequenceLine(mesh, {"All", 0, store.frameCount()}) << "\n\n"
         << "#exec MESHMAP NEW MESHMAP=" << mesh << " MESH=" << mesh << '\n'

@@ -2,6 +2,7 @@
 
 #include "file_io.h"
 #include "no_case.h"
+#include "path_names.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -92,12 +93,6 @@ std::vector<ScriptText> readScripts(const fs::path& folder)
     return scripts;
 }
 
-std::string nameOf(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // Where the script says, else the same name, or the same title as another
 // image type (skins get converted), in the usual skin folders or beside the model.
 std::string findSkin(const fs::path& package, const fs::path& modelFolder, const std::string& importFile)
@@ -108,7 +103,7 @@ std::string findSkin(const fs::path& package, const fs::path& modelFolder, const
         if (isFile(fs::u8path(*path)))
             return *path;
 
-    const std::string name = nameOf(importFile);
+    const std::string name(fileNameOf(importFile));
     std::vector<std::string> names{name};
     for (const char* type : kSkinTypes)
         names.push_back(name.substr(0, name.rfind('.')) + type);
@@ -128,8 +123,8 @@ std::string findSkin(const fs::path& package, const fs::path& modelFolder, const
 PackageInfo lookUpPackage(const std::string& dataPath, const std::string& animPath)
 {
     const fs::path modelFolder = fs::u8path(dataPath).parent_path();
-    const std::string dataName = nameOf(dataPath);
-    const std::string animName = nameOf(animPath);
+    const std::string dataName(fileNameOf(dataPath));
+    const std::string animName(fileNameOf(animPath));
     for (const fs::path& folder : {tidyFolder(modelFolder / ".."), tidyFolder(modelFolder)}) {
         PackageInfo info = readPackageScripts(readScripts(folder), dataName, animName);
         if (!info.found())

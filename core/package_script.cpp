@@ -1,6 +1,7 @@
 #include "package_script.h"
 
 #include "no_case.h"
+#include "path_names.h"
 
 #include <algorithm>
 #include <charconv>
@@ -148,12 +149,6 @@ void collectDirectives(const std::string& text, std::size_t script, std::vector<
         directive.script = script;
         into.push_back(std::move(directive));
     }
-}
-
-std::string_view fileNameOf(std::string_view path)
-{
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
 // A texture named with its package and group ("Pkg.Skins.Name") is the

@@ -11,31 +11,35 @@ FrameRange sequenceFrames(const MeshSequence& sequence, std::uint16_t frameCount
     return {first, std::clamp(sequence.frameCount, 0, available)};
 }
 
-void nextFrameIn(ModelStore& store, const MeshSequence* sequence)
+namespace {
+
+// One frame by step (+1 or -1), wrapping inside range; a frame outside it
+// goes to the end the step enters it by.
+void stepIn(ModelStore& store, const FrameRange& range, int step)
 {
-    if (!sequence) {
-        nextFrame(store);
-        return;
-    }
-    const FrameRange range = sequenceFrames(*sequence, store.frameCount());
     if (range.count == 0)
         return;
-    const std::int32_t next = store.currentFrame + 1;
-    store.currentFrame = range.contains(next) && range.contains(store.currentFrame) ? next : range.first;
+    const std::int32_t stepped = store.currentFrame + step;
+    const std::int32_t wrapped = step > 0 ? range.first : range.first + range.count - 1;
+    store.currentFrame = range.contains(store.currentFrame) && range.contains(stepped) ? stepped : wrapped;
+}
+
+} // namespace
+
+void nextFrameIn(ModelStore& store, const MeshSequence* sequence)
+{
+    if (sequence)
+        stepIn(store, sequenceFrames(*sequence, store.frameCount()), +1);
+    else
+        nextFrame(store);
 }
 
 void previousFrameIn(ModelStore& store, const MeshSequence* sequence)
 {
-    if (!sequence) {
+    if (sequence)
+        stepIn(store, sequenceFrames(*sequence, store.frameCount()), -1);
+    else
         previousFrame(store);
-        return;
-    }
-    const FrameRange range = sequenceFrames(*sequence, store.frameCount());
-    if (range.count == 0)
-        return;
-    const std::int32_t previous = store.currentFrame - 1;
-    store.currentFrame =
-        range.contains(previous) && range.contains(store.currentFrame) ? previous : range.first + range.count - 1;
 }
 
 void firstFrameIn(ModelStore& store, const MeshSequence* sequence)
