@@ -28,12 +28,14 @@ int CAboutDialog::DoModal(wxWindow* parent)
                          std::max(client.y, area.GetBottom() + 1 + margin));
     dialog.CentreOnParent();
 
-    dialog.Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnWebButton(); }, IDC_WEB_BUTTON);
+    // A picture, not a control to tab to: no focus, so no focus rectangle on it.
+    picture->SetCanFocus(false);
+    dialog.Bind(wxEVT_BUTTON, [this, &dialog](wxCommandEvent&) { OnWebButton(&dialog); }, IDC_WEB_BUTTON);
     dialog.FindWindow(wxID_OK)->SetFocus();
     return dialog.ShowModal();
 }
 
-void CAboutDialog::OnWebButton()
+void CAboutDialog::OnWebButton(wxWindow* box)
 {
-    prompts_.openWebPage(gameWebPage);
+    showWebPage(prompts_, box, gameWebPage);
 }

@@ -15,7 +15,7 @@ public:
     int DoModal(wxWindow* parent);
 
 private:
-    void OnWebButton();
+    void OnWebButton(wxWindow* box);
 
     ShellPrompts& prompts_;
 };

@@ -94,6 +94,11 @@ void CMainDialog::BindEvents()
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnEditFaces(); }, IDC_EDIT_FACES);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnHelpAbout(); }, ID_HELP_ABOUT);
     Bind(wxEVT_CHAR_HOOK, &CMainDialog::OnCharHook, this);
+    // The view goes and comes back with its owner.
+    Bind(wxEVT_ICONIZE, [this](wxIconizeEvent& event) {
+        event.Skip();
+        viewWindow_->Show(!event.IsIconized());
+    });
 
     faceList_->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent&) { ScheduleSync(); });
     faceList_->Bind(wxEVT_LIST_ITEM_DESELECTED, [this](wxListEvent&) { ScheduleSync(); });
@@ -210,6 +215,12 @@ void CMainDialog::OnCharHook(wxKeyEvent& event)
     // Keys of the view window bubble up here too; they are not ours.
     auto* origin = dynamic_cast<wxWindow*>(event.GetEventObject());
     if (origin && wxGetTopLevelParent(origin) != this) {
+        event.Skip();
+        return;
+    }
+    // While a menu is open its keys come from the menu bar: Escape closes the
+    // menu, and only that.
+    if (origin == GetMenuBar()) {
         event.Skip();
         return;
     }

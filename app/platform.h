@@ -4,7 +4,9 @@
 
 #include <string>
 
+class wxString;
 class wxTopLevelWindow;
+class wxWindow;
 
 // The game's installation folder as the registry records it ("Folder" under
 // Software\Unreal Technology\Installed Apps\Unreal), at most 99 characters;
@@ -14,6 +16,10 @@ std::string lookUpGameFolder();
 // Appends a separator and "&About..." with this id to the window's system
 // menu, where the platform gives the application one (Windows only).
 void addAboutToSystemMenu(wxTopLevelWindow& window, int id);
+
+// A modal message box as wxMessageBox takes it (returns wxYES, wxNO, wxCANCEL
+// or wxOK), with the icon that its style names shown on every platform.
+int showMessageBox(wxWindow* owner, const wxString& text, const wxString& caption, long style);
 
 extern const char* const kGameFolderKey;   // "Software\Unreal Technology\Installed Apps\Unreal"
 extern const char* const kGameFolderValue; // "Folder"

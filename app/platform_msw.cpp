@@ -2,6 +2,7 @@
 #include "wine_registry.h"
 
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/toplevel.h>
 
 #include <windows.h>
@@ -30,4 +31,9 @@ void addAboutToSystemMenu(wxTopLevelWindow& window, int id)
         menu->AppendSeparator();
         menu->Append(id, "&About...");
     }
+}
+
+int showMessageBox(wxWindow* owner, const wxString& text, const wxString& caption, long style)
+{
+    return wxMessageBox(text, caption, style, owner);
 }

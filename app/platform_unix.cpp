@@ -3,6 +3,8 @@
 #include "platform.h"
 #include "wine_registry.h"
 
+#include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
 #include <wx/utils.h>
 
 #include <fstream>
@@ -23,4 +25,20 @@ std::string lookUpGameFolder()
 void addAboutToSystemMenu(wxTopLevelWindow&, int)
 {
     // GTK and the others have no system menu that the application owns.
+}
+
+int showMessageBox(wxWindow* owner, const wxString& text, const wxString& caption, long style)
+{
+    // GTK's own message box shows no icon; the toolkit's generic one does.
+    wxGenericMessageDialog box(owner, text, caption, style);
+    switch (box.ShowModal()) {
+    case wxID_YES:
+        return wxYES;
+    case wxID_NO:
+        return wxNO;
+    case wxID_OK:
+        return wxOK;
+    default:
+        return wxCANCEL;
+    }
 }

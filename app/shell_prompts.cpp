@@ -1,7 +1,9 @@
 #include "shell_prompts.h"
 
+#include "platform.h"
+
 #include <wx/filedlg.h>
-#include <wx/msgdlg.h>
+#include <wx/log.h>
 #include <wx/utils.h>
 
 std::optional<wxString> WxShellPrompts::chooseFile(wxFileDialog& dialog)
@@ -13,10 +15,19 @@ std::optional<wxString> WxShellPrompts::chooseFile(wxFileDialog& dialog)
 
 int WxShellPrompts::showMessage(wxWindow* owner, const wxString& text, const wxString& caption, long style)
 {
-    return wxMessageBox(text, caption, style, owner);
+    return showMessageBox(owner, text, caption, style);
 }
 
-void WxShellPrompts::openWebPage(const wxString& address)
+bool WxShellPrompts::openWebPage(const wxString& address)
 {
-    wxLaunchDefaultBrowser(address);
+    // The toolkit's own failure text would come under "Polyvane Error": ours says it instead.
+    wxLogNull quiet;
+    return wxLaunchDefaultBrowser(address);
+}
+
+void showWebPage(ShellPrompts& prompts, wxWindow* owner, const wxString& address)
+{
+    if (!prompts.openWebPage(address))
+        prompts.showMessage(owner, "No web browser could be started to show\n" + address, "Polyvane",
+                            wxOK | wxICON_INFORMATION);
 }

@@ -18,12 +18,16 @@ public:
     virtual std::optional<wxString> chooseFile(wxFileDialog& dialog) = 0;
     // A modal message box; returns wxYES, wxNO, wxCANCEL or wxOK.
     virtual int showMessage(wxWindow* owner, const wxString& text, const wxString& caption, long style) = 0;
-    virtual void openWebPage(const wxString& address) = 0;
+    // Hands the address to the desktop's browser; false when none could be started.
+    virtual bool openWebPage(const wxString& address) = 0;
 };
+
+// Opens the address in the browser, or says in a box of ours that it could not.
+void showWebPage(ShellPrompts& prompts, wxWindow* owner, const wxString& address);
 
 class WxShellPrompts : public ShellPrompts {
 public:
     std::optional<wxString> chooseFile(wxFileDialog& dialog) override;
     int showMessage(wxWindow* owner, const wxString& text, const wxString& caption, long style) override;
-    void openWebPage(const wxString& address) override;
+    bool openWebPage(const wxString& address) override;
 };

@@ -36,6 +36,8 @@ bool CPlaybackSpeedDialog::Create(wxWindow* parent)
     fpsSpin_->SetRange(kMinFramesPerSecond, kMaxFramesPerSecond);
     growToHoldControls(*this);
     fpsSpin_->Bind(wxEVT_SPIN, &CPlaybackSpeedDialog::OnSpin, this);
+    // The edit box only shows the rate: OK takes the first focus, so Enter confirms.
+    FindWindow(wxID_OK)->SetFocus();
     return true;
 }
 

@@ -54,7 +54,7 @@ public:
         std::fprintf(stderr, "message: %s\n", text.utf8_str().data());
         return wxCANCEL;
     }
-    void openWebPage(const wxString&) override {}
+    bool openWebPage(const wxString&) override { return true; }
 };
 
 // Ends every modal dialog with OK as soon as it is shown, so the Edit

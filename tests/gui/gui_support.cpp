@@ -7,12 +7,23 @@
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 
+#include <chrono>
+#include <thread>
+
 void pumpEvents()
 {
     for (int i = 0; i < 5; ++i) {
         wxYield();
         wxTheApp->ProcessPendingEvents();
         wxTheApp->ProcessIdle();
+    }
+}
+
+void settleInput()
+{
+    for (int i = 0; i < 10; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        pumpEvents();
     }
 }
 

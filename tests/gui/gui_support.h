@@ -11,6 +11,9 @@ class wxWindow;
 
 // Lets queued events, CallAfter calls and pending deletions run.
 void pumpEvents();
+// After real input (wxUIActionSimulator through the X server): gives the
+// server and the toolkit time to deliver it, pumping meanwhile.
+void settleInput();
 
 void sendCharHook(wxWindow& window, int keyCode);
 void sendMenuCommand(wxWindow& window, int id);

@@ -33,7 +33,8 @@ int ScriptedPrompts::showMessage(wxWindow*, const wxString& text, const wxString
     return answer;
 }
 
-void ScriptedPrompts::openWebPage(const wxString& address)
+bool ScriptedPrompts::openWebPage(const wxString& address)
 {
     webPages.push_back(address);
+    return browserStarts;
 }

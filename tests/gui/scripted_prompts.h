@@ -30,10 +30,12 @@ public:
     std::vector<SeenFileDialog> fileDialogs;
     std::vector<ShownMessage> messages;
     std::vector<wxString> webPages;
+    // Whether a browser starts for the pages asked for.
+    bool browserStarts = true;
     // Writes every message to stderr too, for tests that watch a process die.
     bool echoMessages = false;
 
     std::optional<wxString> chooseFile(wxFileDialog& dialog) override;
     int showMessage(wxWindow* owner, const wxString& text, const wxString& caption, long style) override;
-    void openWebPage(const wxString& address) override;
+    bool openWebPage(const wxString& address) override;
 };

@@ -134,6 +134,7 @@ TEST_F(Playback, SpeedDialogShowsTheRateWithItsControls)
     viewState.framesPerSecond = 33;
     wxString caption, shown, closeLabel;
     bool readOnly = false;
+    bool okFocused = false;
     int low = 0, high = 0;
     runSpeedDialog([&](CPlaybackSpeedDialog& dialog) {
         caption = dialog.GetTitle();
@@ -142,8 +143,10 @@ TEST_F(Playback, SpeedDialogShowsTheRateWithItsControls)
         low = dialog.fpsSpin()->GetMin();
         high = dialog.fpsSpin()->GetMax();
         closeLabel = dialog.FindWindow(wxID_CANCEL)->GetLabel();
+        okFocused = wxWindow::FindFocus() == dialog.FindWindow(wxID_OK);
         press(dialog, wxID_CANCEL);
     });
+    EXPECT_TRUE(okFocused) << "the first focus is on OK, not in the edit box";
     EXPECT_EQ(caption, "Playback Speed");
     EXPECT_EQ(shown, "33");
     EXPECT_TRUE(readOnly);
