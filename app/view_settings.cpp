@@ -15,6 +15,8 @@ const RememberedToggle kDisplayToggles[] = {
     {"Display/Solid", &ViewState::solidOn},
     {"Display/BoundingBox", &ViewState::boundingBoxOn},
     {"Display/AntialiasedLines", &ViewState::antialiasOn},
+    {"Display/Textured", &ViewState::texturedOn},
+    {"Display/ColourByMaterial", &ViewState::colourByMaterialOn},
 };
 
 const char* const kPlaybackRateKey = "Animation/FramesPerSecond";

@@ -6,6 +6,7 @@
 #include "picking.h"
 #include "playback_speed_dialog.h"
 #include "scene_gl.h"
+#include "skin_image.h"
 #include "view_ids.h"
 
 #include <wx/app.h>
@@ -97,6 +98,8 @@ void CModelViewDialog::InitResources()
     POLYVANE_VIEW_ID(ID_DISPLAY_SOLID);
     POLYVANE_VIEW_ID(ID_DISPLAY_ANTIALIAS);
     POLYVANE_VIEW_ID(ID_DISPLAY_BBOX);
+    POLYVANE_VIEW_ID(ID_DISPLAY_TEXTURED);
+    POLYVANE_VIEW_ID(ID_DISPLAY_COLOUR_BY_MATERIAL);
     POLYVANE_VIEW_ID(ID_DISPLAY_FRAME_MODEL);
     POLYVANE_VIEW_ID(ID_DISPLAY_RESET_VIEW);
     POLYVANE_VIEW_ID(ID_ANIM_SEQUENCE);
@@ -111,6 +114,7 @@ void CModelViewDialog::InitResources()
     POLYVANE_VIEW_ID(IDC_FPS_SPIN);
 #undef POLYVANE_VIEW_ID
     InitViewXmlResources();
+    registerSkinImageHandlers();
 }
 
 bool CModelViewDialog::Create(wxWindow* owner, ViewOwner& ownerOps)
@@ -127,6 +131,8 @@ bool CModelViewDialog::Create(wxWindow* owner, ViewOwner& ownerOps)
         menu->Check(ID_DISPLAY_WIREFRAME, state_.wireframeOn != 0);
         menu->Check(ID_DISPLAY_SOLID, state_.solidOn != 0);
         menu->Check(ID_DISPLAY_BBOX, state_.boundingBoxOn != 0);
+        menu->Check(ID_DISPLAY_TEXTURED, state_.texturedOn != 0);
+        menu->Check(ID_DISPLAY_COLOUR_BY_MATERIAL, state_.colourByMaterialOn != 0);
         menu->Check(ID_DISPLAY_ANTIALIAS, state_.antialiasOn != 0);
     }
     resetViewForInit(state_);
@@ -150,6 +156,8 @@ bool CModelViewDialog::Create(wxWindow* owner, ViewOwner& ownerOps)
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnAnimForward(); }, ID_ANIM_FORWARD);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnAnimSpeed(); }, ID_ANIM_SPEED);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnDisplayBoundingBox(); }, ID_DISPLAY_BBOX);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnDisplayTextured(); }, ID_DISPLAY_TEXTURED);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnDisplayColourByMaterial(); }, ID_DISPLAY_COLOUR_BY_MATERIAL);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnDisplayFrameModel(); }, ID_DISPLAY_FRAME_MODEL);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnDisplayResetView(); }, ID_DISPLAY_RESET_VIEW);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnAnimSequence(-1); }, ID_ANIM_SEQUENCE_ALL);
@@ -213,6 +221,8 @@ void CModelViewDialog::ReleaseGlContext()
 {
     if (!glContext_)
         return;
+    skins_.forget(); // they go with the context
+    skinsStale_ = true;
     delete glContext_; // makes no context current when it was
     glContext_ = nullptr;
 }
@@ -239,7 +249,13 @@ void CModelViewDialog::DrawScene(bool withBand)
         return;
     sceneBuffers_.update(store_.triangles, frameVertices_.size() / kFloatsPerFace, highlights_,
                          state_.antialiasOn != 0);
-    drawScene(SceneInput{state_, frameVertices_, sceneBuffers_, store_.modelOpen}, withBand, size.y);
+    if (state_.texturedOn && skinsStale_) {
+        skins_.load(store_.package);
+        skinsStale_ = false;
+    }
+    const MaterialScene materials{store_.triangles, highlights_, skins_};
+    drawScene(SceneInput{state_, frameVertices_, sceneBuffers_, store_.modelOpen, &materialPass_, &materials},
+              withBand, size.y);
     canvas_->SwapBuffers();
 }
 
@@ -287,6 +303,22 @@ void CModelViewDialog::OnDisplayWireframe()
 void CModelViewDialog::OnDisplaySolid()
 {
     ToggleDisplay(state_.solidOn, ID_DISPLAY_SOLID);
+    DrawScene(false);
+}
+
+void CModelViewDialog::OnDisplayTextured()
+{
+    ToggleDisplay(state_.texturedOn, ID_DISPLAY_TEXTURED);
+    if (state_.texturedOn && state_.colourByMaterialOn)
+        ToggleDisplay(state_.colourByMaterialOn, ID_DISPLAY_COLOUR_BY_MATERIAL);
+    DrawScene(false);
+}
+
+void CModelViewDialog::OnDisplayColourByMaterial()
+{
+    ToggleDisplay(state_.colourByMaterialOn, ID_DISPLAY_COLOUR_BY_MATERIAL);
+    if (state_.colourByMaterialOn && state_.texturedOn)
+        ToggleDisplay(state_.texturedOn, ID_DISPLAY_TEXTURED);
     DrawScene(false);
 }
 
@@ -451,6 +483,7 @@ void CModelViewDialog::OnAnimSequence(int index)
 void CModelViewDialog::ShowNewModel()
 {
     sequenceIndex_ = -1;
+    skinsStale_ = true;
     FillSequenceMenu();
     UpdateTitle();
 }

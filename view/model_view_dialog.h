@@ -5,9 +5,11 @@
 
 #include "frame_geometry.h"
 #include "highlight_set.h"
+#include "material_pass.h"
 #include "model_store.h"
 #include "playback.h"
 #include "scene_buffers.h"
+#include "skin_textures.h"
 #include "view_owner.h"
 #include "view_state.h"
 
@@ -55,6 +57,9 @@ public:
     void OnDisplaySolid();
     void OnDisplayBoundingBox();
     void OnDisplayAntialias();
+    // Textured and Colour by Material exclude each other: checking one clears the other.
+    void OnDisplayTextured();
+    void OnDisplayColourByMaterial();
     void OnDisplayFrameModel();
     void OnDisplayResetView();
     void OnAnimPlay();
@@ -68,7 +73,7 @@ public:
     void OnAnimSequence(int index);
 
     // A model was opened (or failed to): every frame again, the Sequence menu
-    // from its package, the title.
+    // and the skins from its package, the title.
     void ShowNewModel();
     // The sequence Play and the steps keep to; null for every frame.
     const MeshSequence* ChosenSequence() const;
@@ -116,6 +121,10 @@ private:
     bool glFailureReported_ = false;
     bool redrawPending_ = false;
     std::vector<std::uint32_t> pickRecords_;
+    SkinTextures skins_;
+    // The skins are (re)loaded at the first textured drawing after an open.
+    bool skinsStale_ = true;
+    MaterialPass materialPass_;
     int sequenceIndex_ = -1; // into the package's sequences; -1: every frame
     SceneBuffers sceneBuffers_;
     wxTimer timer_;

@@ -191,7 +191,10 @@ void drawScene(const SceneInput& scene, bool withBand, int clientHeight)
         const std::size_t faces = scene.vertices.size() / kFloatsPerFace;
         glEnableClientState(GL_VERTEX_ARRAY);
         glVertexPointer(3, GL_FLOAT, 0, scene.vertices.data());
-        if (scene.state.solidOn)
+        const bool byMaterial = scene.state.texturedOn || scene.state.colourByMaterialOn;
+        if (scene.state.solidOn && byMaterial && scene.materialPass && scene.materials)
+            scene.materialPass->draw(scene.vertices.data(), faces, *scene.materials, scene.state.texturedOn != 0);
+        else if (scene.state.solidOn)
             drawSolidPass(scene, faces);
         if (scene.state.wireframeOn)
             drawWireframePass(scene);

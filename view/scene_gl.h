@@ -3,6 +3,7 @@
 // the scene. No window code: the caller owns the context and the swap.
 
 #include "frame_geometry.h"
+#include "material_pass.h"
 #include "scene_buffers.h"
 #include "view_state.h"
 
@@ -11,6 +12,9 @@ struct SceneInput {
     const FrameVertexBuffer& vertices;
     const SceneBuffers& buffers; // up to date with the vertices
     bool modelOpen;
+    // For Textured and Colour by Material; without them the plain solid pass.
+    MaterialPass* materialPass = nullptr;
+    const MaterialScene* materials = nullptr;
 };
 
 // Viewport, fixed state and projection for a client area of this size. A

@@ -17,6 +17,8 @@ enum ViewCommandId : int {
     ID_DISPLAY_RESET_VIEW = 20019,
     ID_ANIM_SEQUENCE = 20020,
     ID_ANIM_SEQUENCE_ALL = 20021,
+    ID_DISPLAY_TEXTURED = 20022,
+    ID_DISPLAY_COLOUR_BY_MATERIAL = 20023,
     // The script's sequences, in script order, from here on.
     ID_ANIM_SEQUENCE_FIRST = 20100,
 };

@@ -13,6 +13,10 @@ struct ViewState {
     std::int32_t solidOn = 1;
     std::int32_t boundingBoxOn = 1;
     std::int32_t antialiasOn = 1;
+    // How the solid faces are filled: with their skins, or one flat colour
+    // per material number; neither: all alike. At most one is on.
+    std::int32_t texturedOn = 0;
+    std::int32_t colourByMaterialOn = 0;
     float rotX = 0.0f;
     float rotY = 0.0f;
     float rotZ = 0.0f;

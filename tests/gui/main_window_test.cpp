@@ -100,6 +100,8 @@ TEST_F(ShellTest, StartUpBuildsBothWindowsWithMenusAndColumns)
     expectMenu(viewBar, 0, "&Display",
                {{"&Wireframe", ID_DISPLAY_WIREFRAME, true},
                 {"&Solid", ID_DISPLAY_SOLID, true},
+                {"&Textured", ID_DISPLAY_TEXTURED, false},
+                {"Colour by &Material", ID_DISPLAY_COLOUR_BY_MATERIAL, false},
                 {"&Bounding Box", ID_DISPLAY_BBOX, true},
                 {nullptr, 0, false},
                 {"Antialiased &Lines", ID_DISPLAY_ANTIALIAS, true},

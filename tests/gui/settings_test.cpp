@@ -41,6 +41,8 @@ TEST_F(ShellTest, AFreshConfigGivesTheDefaultView)
     CModelViewDialog& view = main.viewWindow();
     for (int id : {ID_DISPLAY_WIREFRAME, ID_DISPLAY_SOLID, ID_DISPLAY_BBOX, ID_DISPLAY_ANTIALIAS})
         EXPECT_TRUE(checked(view, id)) << id;
+    for (int id : {ID_DISPLAY_TEXTURED, ID_DISPLAY_COLOUR_BY_MATERIAL})
+        EXPECT_FALSE(checked(view, id)) << id;
     EXPECT_EQ(records.viewState.framesPerSecond, 25);
     // Side by side, the main window on the left.
     EXPECT_LT(main.GetPosition().x, view.GetPosition().x);
@@ -53,6 +55,7 @@ TEST_F(ShellTest, DisplayTogglesRateAndPlacesSurviveARestart)
         CModelViewDialog& view = main.viewWindow();
         view.OnDisplaySolid();
         view.OnDisplayAntialias();
+        view.OnDisplayColourByMaterial();
         records.viewState.framesPerSecond = 12;
         main.Move(40, 50);
         view.SetSize(500, 60, 300, 240);
@@ -73,6 +76,8 @@ TEST_F(ShellTest, DisplayTogglesRateAndPlacesSurviveARestart)
     EXPECT_FALSE(checked(view, ID_DISPLAY_SOLID));
     EXPECT_TRUE(checked(view, ID_DISPLAY_BBOX));
     EXPECT_FALSE(checked(view, ID_DISPLAY_ANTIALIAS));
+    EXPECT_TRUE(checked(view, ID_DISPLAY_COLOUR_BY_MATERIAL));
+    EXPECT_FALSE(checked(view, ID_DISPLAY_TEXTURED));
     EXPECT_EQ(records.viewState.solidOn, 0);
     EXPECT_EQ(records.viewState.antialiasOn, 0);
     EXPECT_EQ(records.viewState.framesPerSecond, 12);

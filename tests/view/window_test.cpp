@@ -29,16 +29,18 @@ TEST_F(ViewWindow, OwnedFrameWithTitleAndWholeMenu)
         {ID_ANIM_STOP, "&Stop"},              {ID_ANIM_FORWARD, "1 Frame &Forward"},
         {ID_ANIM_BACK, "1 Frame &Back"},      {ID_ANIM_SPEED, "P&layback Speed..."},
         {ID_DISPLAY_FRAME_MODEL, "&Frame Model\tF"}, {ID_DISPLAY_RESET_VIEW, "&Reset View\tHome"},
+        {ID_DISPLAY_TEXTURED, "&Textured"},   {ID_DISPLAY_COLOUR_BY_MATERIAL, "Colour by &Material"},
     };
     for (const auto& [id, label] : items) {
         wxMenuItem* item = menu->FindItem(id);
         ASSERT_NE(item, nullptr) << label;
         EXPECT_EQ(item->GetItemLabel(), label);
         EXPECT_EQ(item->IsCheckable(), id == ID_DISPLAY_WIREFRAME || id == ID_DISPLAY_SOLID ||
-                                           id == ID_DISPLAY_BBOX || id == ID_DISPLAY_ANTIALIAS)
+                                           id == ID_DISPLAY_BBOX || id == ID_DISPLAY_ANTIALIAS ||
+                                           id == ID_DISPLAY_TEXTURED || id == ID_DISPLAY_COLOUR_BY_MATERIAL)
             << label;
     }
-    EXPECT_EQ(menu->GetMenu(0)->GetMenuItemCount(), 8u);
+    EXPECT_EQ(menu->GetMenu(0)->GetMenuItemCount(), 10u);
     EXPECT_EQ(menu->GetMenu(1)->GetMenuItemCount(), 9u);
 }
 

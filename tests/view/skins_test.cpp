@@ -1,0 +1,324 @@
+#include "view_fixture.h"
+
+#include "material_colours.h"
+#include "skin_image.h"
+
+#include <wx/image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Palette = std::vector<Rgb>; // index 0 first
+
+// An 8-bit PCX of these palette indices, rows from the top.
+Bytes pcxFile(int width, int height, const Bytes& indices, const Palette& palette)
+{
+    const int lineBytes = width + (width & 1);
+    Bytes file(128, 0);
+    file[0] = 0x0A;
+    file[1] = 5;
+    file[2] = 1;
+    file[3] = 8;
+    file[8] = static_cast<std::uint8_t>(width - 1);
+    file[10] = static_cast<std::uint8_t>(height - 1);
+    file[65] = 1;
+    file[66] = static_cast<std::uint8_t>(lineBytes);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < lineBytes; ++x) {
+            const std::uint8_t index = x < width ? indices[static_cast<std::size_t>(y * width + x)] : 0;
+            if (index >= 0xC0)
+                file.push_back(0xC1);
+            file.push_back(index);
+        }
+    }
+    file.push_back(0x0C);
+    for (int i = 0; i < 256; ++i)
+        for (int c = 0; c < 3; ++c)
+            file.push_back(static_cast<std::uint8_t>(i < static_cast<int>(palette.size()) ? palette[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)] : 0));
+    return file;
+}
+
+const Rgb kGreen{30, 200, 90};
+const Rgb kBlue{40, 60, 220};
+const Rgb kMagenta{255, 0, 255};
+const Rgb kBlack{0, 0, 0};
+
+// 8 x 8 in quadrants: top left index 1, top right 2, bottom left 3, bottom
+// right 0; index 3 has index 0's colour.
+Bytes quadrantSkin()
+{
+    Bytes indices(64);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            indices[static_cast<std::size_t>(y * 8 + x)] = static_cast<std::uint8_t>(y < 4 ? (x < 4 ? 1 : 2) : (x < 4 ? 3 : 0));
+    return pcxFile(8, 8, indices, {kMagenta, kGreen, kBlue, kMagenta});
+}
+
+Bytes plainSkin(const Rgb& colour)
+{
+    return pcxFile(2, 2, Bytes(4, 1), {kBlack, colour});
+}
+
+const Triangle kFrontFace{Vec3f{-40, -40, 20}, Vec3f{40, -40, 20}, Vec3f{0, 40, 20}};
+const Triangle kBackFace{Vec3f{-60, -60, 0}, Vec3f{60, -60, 0}, Vec3f{0, 60, 0}};
+const Vec3f kInside{0, -13, 20}; // inside the front face
+
+constexpr std::uint8_t kNormal = 0, kTwoSided = 1, kTranslucent = 2, kMasked = 3, kModulated = 4, kWeapon = 8;
+constexpr std::uint8_t kUnlit = 0x10;
+
+class SkinsTest : public ViewFixture {
+protected:
+    void SetUp() override
+    {
+        ViewFixture::SetUp();
+        viewState.boundingBoxOn = 0;
+        viewState.wireframeOn = 0;
+        static std::mt19937 rng(std::random_device{}());
+        folder_ = fs::temp_directory_path() / ("polyvane-skins-test-" + std::to_string(rng()));
+        fs::create_directories(folder_);
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+        ViewFixture::TearDown();
+    }
+
+    std::string writeFile(const std::string& name, const Bytes& bytes)
+    {
+        const fs::path path = folder_ / name;
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<std::streamsize>(bytes.size()));
+        return path.string();
+    }
+
+    void setSkin(int material, const std::string& path)
+    {
+        store.package.skins.push_back(MaterialSkin{material, "Skin" + std::to_string(material), "x.pcx", path});
+    }
+
+    // polyType, material and the corners' (u, v) of face t.
+    void setFace(std::size_t t, std::uint8_t polyType, std::uint8_t material, std::array<std::uint8_t, 6> uv = {8, 100, 100, 100, 54, 8})
+    {
+        store.triangles[t].setPolyType(polyType);
+        store.triangles[t].setMaterialIndex(material);
+        std::copy(uv.begin(), uv.end(), store.triangles[t].bytes.begin() + 8);
+    }
+
+    // Opens the model as the main window does and draws it.
+    void redraw()
+    {
+        view->ShowNewModel();
+        buildFrameVertices(store, frameVertices);
+        view->DrawScene(false);
+    }
+
+    bool nearColour(const Vec3f& point, const Rgb& want, int tolerance = 1)
+    {
+        const auto at = project(point);
+        const Rgb got = pixelAt(static_cast<int>(at[0]), static_cast<int>(at[1]));
+        for (std::size_t c = 0; c < 3; ++c)
+            if (std::abs(got[c] - want[c]) > tolerance) {
+                ADD_FAILURE() << "pixel " << got[0] << "," << got[1] << "," << got[2] << " wanted " << want[0] << ","
+                              << want[1] << "," << want[2];
+                return false;
+            }
+        return true;
+    }
+
+    fs::path folder_;
+};
+
+Rgb rgbOfMaterial(int material)
+{
+    const MaterialColour colour = materialColour(material);
+    return rgbOf(colour[0], colour[1], colour[2]);
+}
+
+TEST_F(SkinsTest, FacesShowTheirSkinsColoursAndMaskedIndexZeroIsSeeThrough)
+{
+    struct Case {
+        const char* name;
+        std::uint8_t style;
+        std::uint8_t uOffset, vOffset; // which quadrant the face maps
+        Rgb want;
+    };
+    const Case cases[] = {
+        {"top left", kNormal, 0, 0, kGreen},
+        {"top right", kNormal, 128, 0, kBlue},
+        {"index 3 with index 0's colour", kMasked, 0, 128, kMagenta},
+        {"index 0 unmasked", kNormal, 128, 128, kMagenta},
+        {"index 0 masked shows the background", kMasked, 128, 128, kBlack},
+    };
+    viewState.texturedOn = 1;
+    fillModel(store, {{kFrontFace}});
+    setSkin(0, writeFile("quadrants.pcx", quadrantSkin()));
+    for (const Case& c : cases) {
+        setFace(0, c.style | kUnlit, 0,
+                {std::uint8_t(8 + c.uOffset), std::uint8_t(100 + c.vOffset), std::uint8_t(100 + c.uOffset),
+                 std::uint8_t(100 + c.vOffset), std::uint8_t(54 + c.uOffset), std::uint8_t(8 + c.vOffset)});
+        redraw();
+        EXPECT_TRUE(nearColour(kInside, c.want)) << c.name;
+    }
+}
+
+TEST_F(SkinsTest, TranslucentAddsAndModulatedMultiplies)
+{
+    const Rgb behind{100, 50, 20};
+    const Rgb front{60, 70, 200};
+    struct Case {
+        const char* name;
+        std::uint8_t style;
+        Rgb want;
+    };
+    const Case cases[] = {
+        {"translucent", kTranslucent, Rgb{160, 120, 220}},
+        {"modulated", kModulated, Rgb{100 * 60 / 255, 50 * 70 / 255, 20 * 200 / 255}},
+        {"normal hides what is behind", kNormal, front},
+    };
+    viewState.texturedOn = 1;
+    // The blended face comes first in the model: drawing order is the view's, not the file's.
+    fillModel(store, {{kFrontFace, kBackFace}});
+    setSkin(1, writeFile("front.pcx", plainSkin(front)));
+    setSkin(2, writeFile("behind.pcx", plainSkin(behind)));
+    setFace(1, kNormal | kUnlit, 2);
+    for (const Case& c : cases) {
+        setFace(0, c.style | kUnlit, 1);
+        redraw();
+        EXPECT_TRUE(nearColour(kInside, c.want, 2)) << c.name;
+    }
+}
+
+TEST_F(SkinsTest, OnlyTwoSidedFacesShowFromBehind)
+{
+    viewState.texturedOn = 1;
+    viewState.rotX = 180;
+    fillModel(store, {{kFrontFace}});
+    setSkin(0, writeFile("green.pcx", plainSkin(kGreen)));
+    setFace(0, kNormal | kUnlit, 0);
+    redraw();
+    EXPECT_TRUE(nearColour(kInside, kBlack)) << "one-sided";
+    setFace(0, kTwoSided | kUnlit, 0);
+    redraw();
+    EXPECT_TRUE(nearColour(kInside, kGreen)) << "two-sided";
+}
+
+TEST_F(SkinsTest, AMissingSkinGivesTheMaterialsColourAndTheWeaponTriangleAnOutline)
+{
+    viewState.texturedOn = 1;
+    const Triangle weapon{Vec3f{-80, 30, 20}, Vec3f{-50, 30, 20}, Vec3f{-65, 60, 20}};
+    fillModel(store, {{kFrontFace, weapon}});
+    setSkin(5, (folder_ / "gone.pcx").string());
+    setSkin(6, writeFile("damaged.pcx", Bytes{0x0A, 5, 1}));
+    setFace(1, kWeapon, 5);
+    for (int material : {5, 6, 7}) {
+        setFace(0, kNormal | kUnlit, static_cast<std::uint8_t>(material));
+        redraw();
+        EXPECT_TRUE(nearColour(kInside, rgbOfMaterial(material))) << material;
+    }
+    EXPECT_TRUE(nearColour(Vec3f{-65, 40, 20}, kBlack)) << "the weapon triangle is not filled";
+    EXPECT_TRUE(colourAt(Vec3f{-65, 30, 20}, Rgb{255, 217, 0})) << "its outline";
+}
+
+TEST_F(SkinsTest, ColourByMaterialGivesEachMaterialItsColour)
+{
+    viewState.colourByMaterialOn = 1;
+    const Triangle left{Vec3f{-90, -30, 20}, Vec3f{-10, -30, 20}, Vec3f{-50, 30, 20}};
+    const Triangle right{Vec3f{10, -30, 20}, Vec3f{90, -30, 20}, Vec3f{50, 30, 20}};
+    fillModel(store, {{left, right}});
+    // A skin is there, but this picture does not use it.
+    setSkin(1, writeFile("green.pcx", plainSkin(kGreen)));
+    setFace(0, kNormal | kUnlit, 1);
+    setFace(1, kNormal | kUnlit, 2);
+    redraw();
+    EXPECT_NE(rgbOfMaterial(1), rgbOfMaterial(2));
+    EXPECT_TRUE(nearColour(Vec3f{-50, -10, 20}, rgbOfMaterial(1)));
+    EXPECT_TRUE(nearColour(Vec3f{50, -10, 20}, rgbOfMaterial(2)));
+}
+
+TEST_F(SkinsTest, SelectedFacesStayRedUnderTranslucentFaces)
+{
+    const Rgb front{60, 70, 200};
+    for (const bool textured : {true, false}) {
+        viewState.texturedOn = textured ? 1 : 0;
+        viewState.colourByMaterialOn = textured ? 0 : 1;
+        viewState.wireframeOn = 1;
+        // A translucent face in front of the selected one, a plain face in front of that.
+        const Triangle nearest{Vec3f{-10, -10, 40}, Vec3f{10, -10, 40}, Vec3f{0, 10, 40}};
+        fillModel(store, {{kBackFace, kFrontFace, nearest}});
+        setSkin(1, writeFile("front.pcx", plainSkin(front)));
+        setFace(0, kNormal, 1);
+        setFace(1, kTranslucent | kUnlit, 1);
+        setFace(2, kNormal | kUnlit, 1);
+        redraw();
+        selectInList({0});
+        EXPECT_TRUE(nearColour(Vec3f{-30, -30, 0}, rgbOf(0.8f, 0.1f, 0.1f))) << "behind the translucent face";
+        // The selected face is still hidden where a solid face lies in front.
+        EXPECT_TRUE(nearColour(Vec3f{0, -3, 40}, textured ? front : rgbOfMaterial(1))) << textured;
+        store.package.skins.clear();
+    }
+}
+
+TEST_F(SkinsTest, AnotherModelsSkinsReplaceTheOld)
+{
+    viewState.texturedOn = 1;
+    fillModel(store, {{kFrontFace}});
+    setFace(0, kNormal | kUnlit, 0);
+    setSkin(0, writeFile("green.pcx", plainSkin(kGreen)));
+    redraw();
+    EXPECT_TRUE(nearColour(kInside, kGreen));
+    store.package.skins.clear();
+    setSkin(0, writeFile("blue.pcx", plainSkin(kBlue)));
+    redraw();
+    EXPECT_TRUE(nearColour(kInside, kBlue));
+}
+
+TEST_F(SkinsTest, TexturedAndColourByMaterialExcludeEachOther)
+{
+    view->OnDisplayTextured();
+    EXPECT_EQ(viewState.texturedOn, 1);
+    view->OnDisplayColourByMaterial();
+    EXPECT_EQ(viewState.colourByMaterialOn, 1);
+    EXPECT_EQ(viewState.texturedOn, 0);
+    view->OnDisplayTextured();
+    EXPECT_EQ(viewState.colourByMaterialOn, 0);
+    view->OnDisplayTextured();
+    EXPECT_EQ(viewState.texturedOn, 0);
+    EXPECT_EQ(viewState.colourByMaterialOn, 0);
+}
+
+TEST_F(SkinsTest, SkinImagesAreStretchedToPowersOfTwoAndMaskedFromTheirPalette)
+{
+    // 3 x 2 PCX: index 0 and index 2 share a colour; only index 0 is see-through.
+    const std::string pcx = writeFile("odd.pcx", pcxFile(3, 2, {0, 1, 2, 2, 1, 0}, {kMagenta, kGreen, kMagenta}));
+    const std::optional<SkinImage> skin = loadSkinImage(pcx, 1024);
+    ASSERT_TRUE(skin);
+    EXPECT_EQ(skin->width, 4);
+    EXPECT_EQ(skin->height, 2);
+    // Nearest pixel: columns 0, 0, 1, 2 of each row.
+    const Bytes indices{0, 0, 1, 2, 2, 2, 1, 0};
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(skin->rgba[4 * i + 3], indices[i] == 0 ? 0 : 255) << i;
+        EXPECT_EQ(skin->rgba[4 * i + 1], indices[i] == 1 ? kGreen[1] : 0) << i;
+    }
+
+    // A true-colour PNG has no index 0: nothing is see-through.
+    wxImage png(2, 2);
+    png.SetRGB(wxRect(0, 0, 2, 2), 255, 0, 255);
+    const std::string pngPath = (folder_ / "true.png").string();
+    ASSERT_TRUE(png.SaveFile(wxString::FromUTF8(pngPath), wxBITMAP_TYPE_PNG));
+    const std::optional<SkinImage> truecolour = loadSkinImage(pngPath, 1024);
+    ASSERT_TRUE(truecolour);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(truecolour->rgba[4 * i + 3], 255) << i;
+
+    EXPECT_FALSE(loadSkinImage((folder_ / "none.pcx").string(), 1024));
+}
+
+} // namespace

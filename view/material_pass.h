@@ -1,0 +1,36 @@
+#pragma once
+// The solid faces as the game draws them: each face with its material's skin
+// (or its material's flat colour), its style and its flags. Drawn in place of
+// the plain solid pass when Textured or Colour by Material is on.
+
+#include "highlight_set.h"
+#include "mesh_format.h"
+#include "skin_textures.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+struct MaterialScene {
+    const std::vector<MeshTriangle>& triangles;
+    const HighlightSet& highlights;
+    const SkinTextures& skins;
+};
+
+class MaterialPass {
+public:
+    // corners: the frame's corner positions, nine floats per face, for faces
+    // [0, faces), already the vertex array. textured: skins where there are;
+    // else flat colours only. Leaves depth test on, lighting on, and no
+    // texture, blend or culling.
+    void draw(const float* corners, std::size_t faces, const MaterialScene& scene, bool textured);
+
+private:
+    void sortFaces(std::size_t faces, const MaterialScene& scene, bool textured);
+    void drawBuckets(int kind, const MaterialScene& scene, bool textured);
+
+    std::vector<float> texCoords_;                   // two per corner
+    std::vector<std::vector<std::uint32_t>> buckets_; // corner indices by kind, sides, light and material
+    std::vector<std::uint32_t> selected_;            // corner indices
+    std::vector<std::uint32_t> weaponEdges_;         // corner index pairs
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The package's skins as textures of the view's GL context, one per
+// material number that has a skin file that loads.
+
+#include "gl_headers.h"
+#include "package_script.h"
+
+#include <array>
+
+constexpr int kMaterialNumbers = 256;
+
+class SkinTextures {
+public:
+    // Replaces the textures with the package's skins; the context is current.
+    void load(const PackageInfo& package);
+    // Deletes the textures; the context is current.
+    void clear();
+    // The textures went with their context: only the names are dropped.
+    void forget();
+    // 0 when the material has no skin that loaded.
+    GLuint textureFor(int material) const { return textures_[static_cast<std::size_t>(material & 0xFF)]; }
+
+private:
+    std::array<GLuint, kMaterialNumbers> textures_{};
+};
