@@ -256,8 +256,8 @@ TEST_F(SkinsTest, SelectedFacesStayRedUnderTranslucentFaces)
         setFace(0, kNormal, 1);
         setFace(1, kTranslucent | kUnlit, 1);
         setFace(2, kNormal | kUnlit, 1);
-        redraw();
         selectInList({0});
+        redraw();
         EXPECT_TRUE(nearColour(Vec3f{-30, -30, 0}, rgbOf(0.8f, 0.1f, 0.1f))) << "behind the translucent face";
         // The selected face is still hidden where a solid face lies in front.
         EXPECT_TRUE(nearColour(Vec3f{0, -3, 40}, textured ? front : rgbOfMaterial(1))) << textured;
