@@ -12,6 +12,11 @@ void printLine(std::ostream& out, const char* label, const std::string& value)
     out << std::left << std::setw(16) << label << value << '\n';
 }
 
+const char* layoutName(AnimLayout layout)
+{
+    return layout == AnimLayout::Int16 ? "16-bit" : "packed";
+}
+
 std::string fileLine(const std::string& path, std::uintmax_t size)
 {
     return path + " (" + std::to_string(size) + " bytes)";
@@ -27,6 +32,7 @@ void printInfoText(std::ostream& out, const ModelReport& report)
     printLine(out, "Vertices:", std::to_string(report.vertexCount));
     printLine(out, "Frames:", std::to_string(report.frameCount));
     printLine(out, "Frame size:", std::to_string(report.frameSizeField));
+    printLine(out, "Layout:", layoutName(report.layout));
 
     out << "Faces per style:\n";
     for (std::size_t style = 0; style < report.facesPerStyle.size(); ++style)
@@ -78,6 +84,7 @@ nlohmann::ordered_json infoJson(const ModelReport& report)
         {"vertexCount", report.vertexCount},
         {"frameCount", report.frameCount},
         {"frameSizeField", report.frameSizeField},
+        {"layout", layoutName(report.layout)},
         {"facesRead", report.facesRead},
         {"framesRead", report.framesRead},
         {"styles", styles},

@@ -125,19 +125,29 @@ void checkFileLengths(ModelReport& report)
                                                             counted(report.sizes.data - dataEnd, "byte", "bytes") +
                                                             " after its last face record"});
     const std::uintmax_t animEnd =
-        kAnimHeaderSize + std::uintmax_t{kPackedVertexSize} * report.frameCount * report.vertexCount;
+        kAnimHeaderSize + std::uintmax_t{vertexSize(report.layout)} * report.frameCount * report.vertexCount;
     if (report.stage == LoadStage::Complete && report.sizes.anim > animEnd)
         report.warnings.push_back({"trailingAnimBytes", "the animation file has " +
                                                             counted(report.sizes.anim - animEnd, "byte", "bytes") +
                                                             " after its last frame"});
 }
 
+// A field that names neither layout: the frames are read as packed, which may
+// be wrong.
 void checkFrameSizeField(ModelReport& report)
 {
-    const unsigned expected = kPackedVertexSize * report.vertexCount;
-    if (report.stage >= LoadStage::Frames && report.frameSizeField != expected)
-        report.warnings.push_back({"frameSizeField", "the frame-size field is " + std::to_string(report.frameSizeField) +
-                                                         ", not 4 x vertexCount = " + std::to_string(expected)});
+    const unsigned packed = kPackedVertexSize * report.vertexCount;
+    if (report.stage < LoadStage::Frames || report.layout == AnimLayout::Int16 || report.frameSizeField == packed)
+        return;
+    const std::string field = "the frame-size field is " + std::to_string(report.frameSizeField);
+    const std::string packedSize = "4 x vertexCount = " + std::to_string(packed);
+    // The 16-bit layout needs a vertex and a frame size that fits the field.
+    const bool int16Possible = report.vertexCount > 0 && kInt16VertexSize * report.vertexCount <= 0xFFFF;
+    const std::string message =
+        int16Possible ? field + ", neither " + packedSize + " (packed) nor 8 x vertexCount = " +
+                            std::to_string(kInt16VertexSize * report.vertexCount) + " (16-bit)"
+                      : field + ", not " + packedSize;
+    report.warnings.push_back({"frameSizeField", message + "; the frames were read as packed"});
 }
 
 } // namespace
@@ -158,6 +168,7 @@ ModelReport buildModelReport(const ModelStore& store, const FileSizes& sizes,
     report.vertexCount = store.vertexCount();
     report.frameCount = store.frameCount();
     report.frameSizeField = store.animHeader.frameSizeField();
+    report.layout = store.animLayout();
     report.facesRead = store.heldFaceCount();
     report.framesRead = store.frames.size();
     report.stage = loadStage(store, sizes);

@@ -32,6 +32,7 @@ struct ModelReport {
     unsigned vertexCount = 0;
     unsigned frameCount = 0;
     unsigned frameSizeField = 0;
+    AnimLayout layout = AnimLayout::Packed;
     std::size_t facesRead = 0;
     std::size_t framesRead = 0;
     LoadStage stage = LoadStage::Complete;

@@ -26,3 +26,14 @@ PackedVertex encodePackedVertex(Vec3f position)
     return packField(position.x, -0.125f, 11) | (packField(position.y, 0.125f, 11) << 11) |
            (packField(position.z, 0.25f, 10) << 22);
 }
+
+void appendEncodedVertex(Frame& frame, AnimLayout layout, Vec3f position)
+{
+    if (layout == AnimLayout::Packed) {
+        frame.push_back(encodePackedVertex(position));
+        return;
+    }
+    const Int16VertexWords words = encodeInt16Vertex(position);
+    frame.push_back(words.xy);
+    frame.push_back(words.zPad);
+}

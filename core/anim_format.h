@@ -125,3 +125,6 @@ Int16VertexWords encodeInt16Vertex(Vec3f position);
 // grid; other positions are rounded to the nearest grid point and clamped to
 // the representable range.
 PackedVertex encodePackedVertex(Vec3f position);
+
+// Appends position to frame as the layout's words, for models made in memory.
+void appendEncodedVertex(Frame& frame, AnimLayout layout, Vec3f position);

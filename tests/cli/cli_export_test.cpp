@@ -68,43 +68,46 @@ std::string readText(const std::filesystem::path& path)
 
 TEST_F(CliTest, FrameIsWrittenAsObjGroupedByMaterial)
 {
-    const TestPair pair = cleanPair();
-    const PairFiles files = writePair(pair, file("model"));
-    const std::filesystem::path obj = file("frame1.obj");
+    for (const AnimLayout layout : {AnimLayout::Packed, AnimLayout::Int16}) {
+        SCOPED_TRACE(layout == AnimLayout::Packed ? "packed" : "16-bit");
+        const TestPair pair = cleanPair(layout);
+        const PairFiles files = writePair(pair, file("model"));
+        const std::filesystem::path obj = file("frame1.obj");
 
-    const CliRun result = run("frame " + quoted(files.data) + " 1 --obj " + quoted(obj));
-    ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, "frame 1: 3 faces written to " + obj.string() + " and " + file("frame1.mtl").string() + "\n");
+        const CliRun result = run("frame " + quoted(files.data) + " 1 --obj " + quoted(obj));
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out, "frame 1: 3 faces written to " + obj.string() + " and " + file("frame1.mtl").string() + "\n");
 
-    const ObjFile parsed = parseObj(obj);
-    ASSERT_EQ(parsed.vertices.size(), 9u);
-    // Every corner where frame 1 puts its vertex: vertex v is at (-v, 2, v / 4).
-    for (std::size_t t = 0; t < pair.faces.size(); ++t) {
-        const std::uint16_t corners[] = {pair.faces[t].a, pair.faces[t].b, pair.faces[t].c};
-        for (std::size_t k = 0; k < 3; ++k) {
-            const float v = corners[k];
-            EXPECT_EQ(parsed.vertices[3 * t + k], (std::array<float, 3>{-v, 2.0f, 0.25f * v})) << t << " " << k;
+        const ObjFile parsed = parseObj(obj);
+        ASSERT_EQ(parsed.vertices.size(), 9u);
+        // Every corner where frame 1 puts its vertex: vertex v is at (-v, 2, v / 4).
+        for (std::size_t t = 0; t < pair.faces.size(); ++t) {
+            const std::uint16_t corners[] = {pair.faces[t].a, pair.faces[t].b, pair.faces[t].c};
+            for (std::size_t k = 0; k < 3; ++k) {
+                const float v = corners[k];
+                EXPECT_EQ(parsed.vertices[3 * t + k], (std::array<float, 3>{-v, 2.0f, 0.25f * v})) << t << " " << k;
+            }
         }
+        using Faces = std::vector<std::array<int, 3>>;
+        ASSERT_EQ(parsed.groups.size(), 2u);
+        EXPECT_EQ(parsed.groups[0], std::pair(std::string("material_0"), Faces{{1, 2, 3}}));
+        EXPECT_EQ(parsed.groups[1], std::pair(std::string("material_2"), Faces{{4, 5, 6}, {7, 8, 9}}));
+        EXPECT_EQ(parsed.usedMaterials, (std::vector<std::string>{"material_0", "material_2"}));
+
+        // Face t's corner k has u at record byte 8 + 2k, v after it: 0xA0 + 16 t + byte in the test pair.
+        ASSERT_EQ(parsed.texCoords.size(), 3 * pair.faces.size());
+        EXPECT_TRUE(parsed.texCoordsMatchVertices);
+        for (std::size_t t = 0; t < pair.faces.size(); ++t)
+            for (std::size_t k = 0; k < 3; ++k) {
+                const double u = 0xA0 + 16 * t + 8 + 2 * k;
+                EXPECT_EQ(parsed.texCoords[3 * t + k], (std::array<double, 2>{u / 256, 1 - (u + 1) / 256})) << t << k;
+            }
+
+        // Outside a package the library names each material and no skin.
+        EXPECT_EQ(parsed.mtllib, "frame1.mtl");
+        EXPECT_EQ(readText(file("frame1.mtl")),
+                  "newmtl material_0\nKd 0.8 0.8 0.8\n\nnewmtl material_2\nKd 0.8 0.8 0.8\n\n");
     }
-    using Faces = std::vector<std::array<int, 3>>;
-    ASSERT_EQ(parsed.groups.size(), 2u);
-    EXPECT_EQ(parsed.groups[0], std::pair(std::string("material_0"), Faces{{1, 2, 3}}));
-    EXPECT_EQ(parsed.groups[1], std::pair(std::string("material_2"), Faces{{4, 5, 6}, {7, 8, 9}}));
-    EXPECT_EQ(parsed.usedMaterials, (std::vector<std::string>{"material_0", "material_2"}));
-
-    // Face t's corner k has u at record byte 8 + 2k, v after it: 0xA0 + 16 t + byte in the test pair.
-    ASSERT_EQ(parsed.texCoords.size(), 3 * pair.faces.size());
-    EXPECT_TRUE(parsed.texCoordsMatchVertices);
-    for (std::size_t t = 0; t < pair.faces.size(); ++t)
-        for (std::size_t k = 0; k < 3; ++k) {
-            const double u = 0xA0 + 16 * t + 8 + 2 * k;
-            EXPECT_EQ(parsed.texCoords[3 * t + k], (std::array<double, 2>{u / 256, 1 - (u + 1) / 256})) << t << k;
-        }
-
-    // Outside a package the library names each material and no skin.
-    EXPECT_EQ(parsed.mtllib, "frame1.mtl");
-    EXPECT_EQ(readText(file("frame1.mtl")),
-              "newmtl material_0\nKd 0.8 0.8 0.8\n\nnewmtl material_2\nKd 0.8 0.8 0.8\n\n");
 }
 
 TEST_F(CliTest, FrameToAnUnwritablePathIsAFileError)

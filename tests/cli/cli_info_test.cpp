@@ -26,24 +26,41 @@ std::vector<std::string> squeezedLines(const std::string& text)
 
 } // namespace
 
+struct CleanLayout {
+    AnimLayout layout;
+    const char* name;
+    int animSize;
+    int frameSize;
+};
+
+const CleanLayout kCleanLayouts[] = {
+    {AnimLayout::Packed, "packed", 36, 16},
+    {AnimLayout::Int16, "16-bit", 68, 32},
+};
+
 TEST_F(CliTest, InfoReportsCountsOfACleanPair)
 {
-    const PairFiles files = writePair(cleanPair(), file("clean"));
-    // Either file of the pair names the model.
-    const CliRun result = run("info " + quoted(files.anim));
-    ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.err, "");
+    for (const CleanLayout& c : kCleanLayouts) {
+        SCOPED_TRACE(c.name);
+        const PairFiles files = writePair(cleanPair(c.layout), file(std::string("clean_") + c.name));
+        // Either file of the pair names the model.
+        const CliRun result = run("info " + quoted(files.anim));
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.err, "");
 
-    const std::vector<std::string> lines = squeezedLines(result.out);
-    for (const std::string& expected :
-         {"Data file: " + files.data.string() + " (96 bytes)", "Animation file: " + files.anim.string() + " (36 bytes)",
-          std::string("Faces: 3"), std::string("Vertices: 4"), std::string("Frames: 2"), std::string("Frame size: 16"),
-          std::string("0 Normal 1"), std::string("3 Masked 2-Sided 1"), std::string("8 Weapon Triangle 1"),
-          std::string("unlit 1"), std::string("flat 0"), std::string("env-mapped 0"), std::string("no-smoothing 1"),
-          std::string("0 1"), std::string("2 2"), std::string("No warnings")})
-        EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected << "\n" << result.out;
+        const std::vector<std::string> lines = squeezedLines(result.out);
+        for (const std::string& expected :
+             {"Data file: " + files.data.string() + " (96 bytes)",
+              "Animation file: " + files.anim.string() + " (" + std::to_string(c.animSize) + " bytes)",
+              std::string("Faces: 3"), std::string("Vertices: 4"), std::string("Frames: 2"),
+              "Frame size: " + std::to_string(c.frameSize), std::string("Layout: ") + c.name,
+              std::string("0 Normal 1"), std::string("3 Masked 2-Sided 1"), std::string("8 Weapon Triangle 1"),
+              std::string("unlit 1"), std::string("flat 0"), std::string("env-mapped 0"), std::string("no-smoothing 1"),
+              std::string("0 1"), std::string("2 2"), std::string("No warnings")})
+            EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected << "\n" << result.out;
 
-    EXPECT_EQ(run("info --strict " + quoted(files.data)).status, 0);
+        EXPECT_EQ(run("info --strict " + quoted(files.data)).status, 0);
+    }
 }
 
 TEST_F(CliTest, InfoJsonOfACleanPair)
@@ -60,6 +77,7 @@ TEST_F(CliTest, InfoJsonOfACleanPair)
     EXPECT_EQ(info["vertexCount"], 4);
     EXPECT_EQ(info["frameCount"], 2);
     EXPECT_EQ(info["frameSizeField"], 16);
+    EXPECT_EQ(info["layout"], "packed");
     EXPECT_EQ(info["styles"], nlohmann::json::parse(R"([
         {"style": 0, "text": "Normal", "faces": 1},
         {"style": 3, "text": "Masked 2-Sided", "faces": 1},
@@ -68,6 +86,14 @@ TEST_F(CliTest, InfoJsonOfACleanPair)
               nlohmann::json::parse(R"({"unlit": 1, "flat": 0, "env-mapped": 0, "no-smoothing": 1})"));
     EXPECT_EQ(info["materials"], nlohmann::json::parse(R"([{"material": 0, "faces": 1}, {"material": 2, "faces": 2}])"));
     EXPECT_EQ(info["warnings"], nlohmann::json::array());
+
+    const PairFiles int16 = writePair(cleanPair(AnimLayout::Int16), file("clean16"));
+    const CliRun result16 = run("info --json --strict " + quoted(int16.data));
+    ASSERT_EQ(result16.status, 0) << result16.err;
+    const nlohmann::json info16 = nlohmann::json::parse(result16.out);
+    EXPECT_EQ(info16["frameSizeField"], 32);
+    EXPECT_EQ(info16["layout"], "16-bit");
+    EXPECT_EQ(info16["warnings"], nlohmann::json::array());
 }
 
 TEST_F(CliTest, InfoWarnsOncePerProblemAndStrictExitsThree)
@@ -77,6 +103,7 @@ TEST_F(CliTest, InfoWarnsOncePerProblemAndStrictExitsThree)
         std::function<void(TestPair&)> mutate;
         const char* kind;
         const char* message;
+        AnimLayout layout = AnimLayout::Packed;
     };
     const Case cases[] = {
         {"short_header", [](TestPair& p) { p.dataCut = 56; }, "incomplete",
@@ -104,11 +131,16 @@ TEST_F(CliTest, InfoWarnsOncePerProblemAndStrictExitsThree)
         {"repeated_vertex", [](TestPair& p) { p.faces[1] = {1, 1, 3, 0, 0}; }, "repeatedVertex",
          "1 face repeats a vertex (first: face 1)"},
         {"frame_size", [](TestPair& p) { p.frameSizeField = 12; }, "frameSizeField",
-         "the frame-size field is 12, not 4 x vertexCount = 16"},
+         "the frame-size field is 12, neither 4 x vertexCount = 16 (packed) nor 8 x vertexCount = 32 (16-bit); "
+         "the frames were read as packed"},
+        {"short_frame_16", [](TestPair& p) { p.animCut = 6; }, "incomplete",
+         "Unexpected end of file. File is possibly corrupted (read 3 of 3 faces and 1 of 2 frames)", AnimLayout::Int16},
+        {"anim_tail_16", [](TestPair& p) { p.animExtra = 3; }, "trailingAnimBytes",
+         "the animation file has 3 bytes after its last frame", AnimLayout::Int16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TestPair pair = cleanPair();
+        TestPair pair = cleanPair(c.layout);
         c.mutate(pair);
         const PairFiles files = writePair(pair, file(c.name));
 

@@ -49,25 +49,26 @@ std::vector<std::uint8_t> TestPair::animBytes() const
 {
     std::vector<std::uint8_t> bytes(kAnimHeaderSize);
     writeU16LE(&bytes[0], static_cast<std::uint16_t>(frames.size()));
-    writeU16LE(&bytes[2], frameSizeField.value_or(static_cast<std::uint16_t>(4 * vertexCount)));
-    for (const std::vector<std::uint32_t>& frame : frames)
+    writeU16LE(&bytes[2], frameSizeField.value_or(static_cast<std::uint16_t>(vertexSize(layout) * vertexCount)));
+    for (const Frame& frame : frames)
         for (std::uint32_t word : frame) {
-            bytes.resize(bytes.size() + kPackedVertexSize);
-            writeU32LE(&bytes[bytes.size() - kPackedVertexSize], word);
+            bytes.resize(bytes.size() + sizeof word);
+            writeU32LE(&bytes[bytes.size() - sizeof word], word);
         }
     finish(bytes, animExtra, animCut);
     return bytes;
 }
 
-TestPair cleanPair()
+TestPair cleanPair(AnimLayout layout)
 {
     TestPair pair;
     pair.vertexCount = 4;
+    pair.layout = layout;
     pair.faces = {{0, 1, 2, 0x00, 0}, {1, 2, 3, 0x13, 2}, {2, 3, 0, 0x88, 2}};
     for (int f = 0; f < 2; ++f) {
-        std::vector<std::uint32_t> frame;
+        Frame frame;
         for (int v = 0; v < 4; ++v)
-            frame.push_back(encodePackedVertex({-1.0f * v, 2.0f * f, 0.25f * v}));
+            appendEncodedVertex(frame, layout, {-1.0f * v, 2.0f * f, 0.25f * v});
         pair.frames.push_back(frame);
     }
     return pair;

@@ -3,6 +3,8 @@
 // tests. Every byte the editor carries unchanged is filled with a pattern, so
 // a write that clobbers one shows in a byte compare.
 
+#include "anim_format.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -19,8 +21,9 @@ struct TestFace {
 struct TestPair {
     std::uint16_t vertexCount = 0;
     std::vector<TestFace> faces;
-    std::vector<std::vector<std::uint32_t>> frames; // each vertexCount words
-    std::optional<std::uint16_t> frameSizeField;   // 4 x vertexCount when unset
+    AnimLayout layout = AnimLayout::Packed;
+    std::vector<Frame> frames;                   // each the layout's words for vertexCount vertices
+    std::optional<std::uint16_t> frameSizeField; // the layout's frame size when unset
     std::size_t dataExtra = 0;                     // bytes appended after the records
     std::size_t animExtra = 0;
     std::size_t dataCut = 0; // bytes dropped from the end
@@ -30,8 +33,9 @@ struct TestPair {
     std::vector<std::uint8_t> animBytes() const;
 };
 
-// Four vertices, three faces sharing them, two frames.
-TestPair cleanPair();
+// Four vertices, three faces sharing them, two frames; vertex v of frame f
+// at (-v, 2f, v / 4), exact in either layout.
+TestPair cleanPair(AnimLayout layout = AnimLayout::Packed);
 
 struct PairFiles {
     std::filesystem::path data;
