@@ -1,6 +1,7 @@
-// The committed sample pair, opened and saved through the file commands.
+// The committed sample pairs, opened and saved through the file commands.
 
 #include "anim_format.h"
+#include "frame_geometry.h"
 #include "model_files.h"
 #include "package_files.h"
 #include "test_support.h"
@@ -110,6 +111,41 @@ TEST(SamplePackage, NamesTheSequencesAndASkinForEveryMaterial)
         EXPECT_EQ(pcx[0], 0x0A) << skin->path;
         EXPECT_EQ(pcx[pcx.size() - 769], 0x0C) << skin->path; // the 256-colour palette's mark
     }
+}
+
+// The same vane in the 16-bit layout, on its finer grid: every corner of
+// every frame within 1/8 unit of the packed one, which is on a grid of 1/8
+// (x, y) and 1/4 (z).
+TEST_F(SampleTest, SixteenBitTwinShowsTheSameVane)
+{
+    TempDir twinDir;
+    for (const char* name : {"weathervane16_d.3d", "weathervane16_a.3d"})
+        fs::copy_file(kSamples / name, twinDir.path() / name);
+    ModelStore twin;
+    ScriptedUi twinUi;
+    openScripted(twin, twinUi, twinDir.file("weathervane16_d.3d"));
+    ASSERT_EQ(twinUi.calls.back(), "refreshFaceList");
+    EXPECT_EQ(twin.animLayout(), AnimLayout::Int16);
+    EXPECT_EQ(store.animLayout(), AnimLayout::Packed);
+    EXPECT_EQ(twin.animHeader.frameSizeField(), 8 * twin.vertexCount());
+    ASSERT_EQ(twin.frames.size(), store.frames.size());
+    EXPECT_EQ(readBytes(twinDir.file("weathervane16_d.3d")), readBytes(dir.file("weathervane_d.3d")));
+
+    FrameVertexBuffer packed;
+    FrameVertexBuffer int16;
+    float largest = 0.0f;
+    for (std::size_t f = 0; f < store.frames.size(); ++f) {
+        buildFrameVertices(store, packed);
+        buildFrameVertices(twin, int16);
+        ASSERT_EQ(int16.size(), packed.size());
+        for (std::size_t i = 0; i < packed.size(); ++i)
+            largest = std::max(largest, std::abs(int16[i] - packed[i]));
+        nextFrame(store);
+        nextFrame(twin);
+    }
+    EXPECT_LE(largest, 0.125f);
+    // Finer, not the packed positions copied.
+    EXPECT_GT(largest, 0.0f);
 }
 
 TEST_F(SampleTest, SavesBackByteForByte)

@@ -2,7 +2,7 @@
 
 #include "byte_order.h"
 
-void fillModel(ModelStore& store, const std::vector<FrameShapes>& frames)
+void fillModel(ModelStore& store, const std::vector<FrameShapes>& frames, AnimLayout layout)
 {
     const auto faces = static_cast<std::uint16_t>(frames.front().size());
     const auto vertices = static_cast<std::uint16_t>(faces * 3);
@@ -16,12 +16,14 @@ void fillModel(ModelStore& store, const std::vector<FrameShapes>& frames)
                    static_cast<std::uint16_t>(3 * t + corner));
     store.animHeader = AnimHeader{};
     writeU16LE(&store.animHeader.bytes[0], static_cast<std::uint16_t>(frames.size()));
+    if (layout == AnimLayout::Int16)
+        writeU16LE(&store.animHeader.bytes[2], static_cast<std::uint16_t>(kInt16VertexSize * vertices));
     store.frames.clear();
     for (const FrameShapes& shapes : frames) {
         Frame frame;
         for (const Triangle& triangle : shapes)
             for (const Vec3f& corner : triangle)
-                frame.push_back(encodePackedVertex(corner));
+                appendEncodedVertex(frame, layout, corner);
         store.frames.push_back(frame);
     }
     store.currentFrame = 0;

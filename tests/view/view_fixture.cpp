@@ -79,9 +79,9 @@ void ViewFixture::TearDown()
     pumpEvents(10);
 }
 
-void ViewFixture::showModel(const std::vector<FrameShapes>& frames)
+void ViewFixture::showModel(const std::vector<FrameShapes>& frames, AnimLayout layout)
 {
-    fillModel(store, frames);
+    fillModel(store, frames, layout);
     buildFrameVertices(store, frameVertices);
     view->DrawScene(false);
 }

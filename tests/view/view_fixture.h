@@ -52,7 +52,7 @@ protected:
     void TearDown() override;
 
     // Builds the frame on show from the store and redraws.
-    void showModel(const std::vector<FrameShapes>& frames);
+    void showModel(const std::vector<FrameShapes>& frames, AnimLayout layout = AnimLayout::Packed);
     void selectInList(std::set<int> rows);
 
     // Back buffer after the last DrawScene, GL window coordinates (origin bottom left).

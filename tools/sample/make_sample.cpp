@@ -1,6 +1,7 @@
-// Writes the sample model pair weathervane_d.3d / weathervane_a.3d into the
-// folder given as the only argument, with its package: the import script in
-// Classes/ and the skins in Skins/.
+// Writes the sample model pairs weathervane_d.3d / weathervane_a.3d (packed)
+// and weathervane16_d.3d / weathervane16_a.3d (16-bit) into the folder given
+// as the only argument, with the package: the import script in Classes/ and
+// the skins in Skins/.
 
 #include "sample_files.h"
 #include "vane_package.h"
@@ -17,7 +18,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string folder = argv[1];
-    if (!writeSampleFiles(buildWeathervane(), folder, "weathervane"))
+    if (!writeSampleFiles(buildWeathervane(AnimLayout::Packed), folder, "weathervane") ||
+        !writeSampleFiles(buildWeathervane(AnimLayout::Int16), folder, "weathervane16"))
         return 1;
     for (const PackageFile& file : buildVanePackage()) {
         const std::filesystem::path path = std::filesystem::u8path(folder + "/" + file.path);

@@ -25,10 +25,10 @@ std::vector<std::uint8_t> animFileBytes(const SampleModel& model)
 {
     std::vector<std::uint8_t> bytes(model.animHeader.bytes.begin(), model.animHeader.bytes.end());
     for (const Frame& frame : model.frames) {
-        for (const PackedVertex word : frame) {
-            std::uint8_t le[kPackedVertexSize];
+        for (const std::uint32_t word : frame) {
+            std::uint8_t le[sizeof word];
             writeU32LE(le, word);
-            bytes.insert(bytes.end(), le, le + kPackedVertexSize);
+            bytes.insert(bytes.end(), le, le + sizeof word);
         }
     }
     return bytes;

@@ -159,16 +159,17 @@ Point vanePosition(Point rest, int frame)
     return {x * std::cos(yaw) - p.y * std::sin(yaw), x * std::sin(yaw) + p.y * std::cos(yaw), z + kPivot};
 }
 
-// Every position here lies well clear of a midpoint between grid points, so
-// last-bit differences between maths libraries cannot change a word.
-PackedVertex encode(Point p)
+// Every position here lies well clear of a midpoint between grid points of
+// either layout, so last-bit differences between maths libraries cannot
+// change a word.
+void appendVertex(Frame& frame, AnimLayout layout, Point p)
 {
-    return encodePackedVertex({static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)});
+    appendEncodedVertex(frame, layout, {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)});
 }
 
 } // namespace
 
-SampleModel buildWeathervane()
+SampleModel buildWeathervane(AnimLayout layout)
 {
     MeshBuilder builder;
     addPlinth(builder);
@@ -183,12 +184,12 @@ SampleModel buildWeathervane()
     writeU16LE(&model.header.bytes[0], static_cast<std::uint16_t>(model.triangles.size()));
     writeU16LE(&model.header.bytes[2], static_cast<std::uint16_t>(rest.size()));
     writeU16LE(&model.animHeader.bytes[0], kWeathervaneFrames);
-    writeU16LE(&model.animHeader.bytes[2], static_cast<std::uint16_t>(kPackedVertexSize * rest.size()));
+    writeU16LE(&model.animHeader.bytes[2], static_cast<std::uint16_t>(vertexSize(layout) * rest.size()));
 
     for (int f = 0; f < kWeathervaneFrames; ++f) {
         Frame frame;
         for (std::size_t v = 0; v < rest.size(); ++v)
-            frame.push_back(encode(builder.motions()[v] == Motion::Vane ? vanePosition(rest[v], f) : rest[v]));
+            appendVertex(frame, layout, builder.motions()[v] == Motion::Vane ? vanePosition(rest[v], f) : rest[v]);
         model.frames.push_back(frame);
     }
     return model;
