@@ -134,7 +134,9 @@ TEST_F(CliTest, InfoWarnsOncePerProblemAndStrictExitsThree)
          "the frame-size field is 12, neither 4 x vertexCount = 16 (packed) nor 8 x vertexCount = 32 (16-bit); "
          "the frames were read as packed"},
         {"short_frame_16", [](TestPair& p) { p.animCut = 6; }, "incomplete",
-         "Unexpected end of file. File is possibly corrupted (read 3 of 3 faces and 1 of 2 frames)", AnimLayout::Int16},
+         "Unexpected end of file. File is possibly corrupted (read 3 of 3 faces and 1 of 2 frames; the animation file "
+         "stops inside frame 1)",
+         AnimLayout::Int16},
         {"anim_tail_16", [](TestPair& p) { p.animExtra = 3; }, "trailingAnimBytes",
          "the animation file has 3 bytes after its last frame", AnimLayout::Int16},
     };
