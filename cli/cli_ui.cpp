@@ -48,9 +48,9 @@ bool isFileOfPair(const std::string& model, const std::string& path)
     return sameFile(path, pair.dataPath) || sameFile(path, pair.animPath);
 }
 
-OpenResult openModel(ModelStore& store, CliUi& ui, DataFileAccess access)
+OpenResult openModel(ModelStore& store, CliUi& ui, DataFileAccess access, FrameReading frames)
 {
-    openPair(store, ui, access);
+    openPair(store, ui, access, frames);
     if (ui.exitRequested())
         return OpenResult::Failed;
     if (store.dataFileIncomplete())

@@ -55,4 +55,5 @@ enum class OpenResult { Complete, AnimationShort, Incomplete, Failed };
 // links: an output there would overwrite the input.
 bool isFileOfPair(const std::string& model, const std::string& path);
 
-OpenResult openModel(ModelStore& store, CliUi& ui, DataFileAccess access = DataFileAccess::ReadOnly);
+OpenResult openModel(ModelStore& store, CliUi& ui, DataFileAccess access = DataFileAccess::ReadOnly,
+                     FrameReading frames = FrameReading::Hold);

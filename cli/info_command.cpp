@@ -9,7 +9,8 @@ int runInfo(const InfoOptions& options, std::ostream& out, std::ostream& err)
     ModelStore store;
     CliUi ui(options.model);
     // A model that stopped loading part-way is reported on, then fails the run.
-    const bool opened = openModel(store, ui) != OpenResult::Failed;
+    // The report needs the frames' count, not their contents.
+    const bool opened = openModel(store, ui, DataFileAccess::ReadOnly, FrameReading::Skip) != OpenResult::Failed;
     ui.printErrors(err);
     if (!opened)
         return ExitFileError;

@@ -170,7 +170,8 @@ ModelReport buildModelReport(const ModelStore& store, const FileSizes& sizes,
     report.frameSizeField = store.animHeader.frameSizeField();
     report.layout = store.animLayout();
     report.facesRead = store.heldFaceCount();
-    report.framesRead = store.frames.size();
+    report.framesRead = store.framesSkipped ? wholeFramesIn(sizes.anim, store.frameBytes(), store.frameCount())
+                                            : store.frames.size();
     report.stage = loadStage(store, sizes);
     report.package = store.package;
 

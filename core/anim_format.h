@@ -5,6 +5,7 @@
 
 #include "byte_order.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -70,6 +71,17 @@ struct UninitializedAllocator : std::allocator<T> {
         ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
     }
 };
+
+// How many of frameCount frames of frameBytes each an animation file of
+// fileSize bytes holds whole.
+inline std::size_t wholeFramesIn(std::uintmax_t fileSize, std::size_t frameBytes, std::uint16_t frameCount)
+{
+    if (fileSize < kAnimHeaderSize)
+        return 0;
+    if (frameBytes == 0)
+        return frameCount;
+    return static_cast<std::size_t>(std::min<std::uintmax_t>(frameCount, (fileSize - kAnimHeaderSize) / frameBytes));
+}
 
 // A frame as the file holds it, in little-endian 32-bit words: one per packed
 // vertex, two per 16-bit vertex (X | Y << 16, then Z | pad << 16).

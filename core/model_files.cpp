@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <new>
+#include <system_error>
 #include <vector>
 
 const char* const titlePrefix = "Polyvane - ";
@@ -85,6 +87,24 @@ bool loadFrames(ModelStore& store, EditorUi& ui)
     return true;
 }
 
+// The frames' bytes are only counted: by the file's size, which the open
+// stream has already shown to be a regular file's.
+bool checkFrameLength(ModelStore& store, EditorUi& ui)
+{
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(std::filesystem::u8path(store.animPath), ec);
+    if (ec) {
+        reportFileError(ui, ErrReadFailed, store.animPath);
+        return false;
+    }
+    store.framesSkipped = true;
+    if (wholeFramesIn(size, store.frameBytes(), store.frameCount()) < store.frameCount()) {
+        reportFileError(ui, ErrUnexpectedEnd, store.animPath);
+        return false;
+    }
+    return true;
+}
+
 // A fixed-size header: the bytes that arrived replace the held ones even when
 // the read came up short, which is code 1 whatever its cause.
 template <std::size_t N>
@@ -114,13 +134,15 @@ std::vector<std::uint8_t> dataFileBytes(const ModelStore& store)
 
 // Reads the data file whole, then the animation file; stops at the first
 // failure, which it has reported.
-void readPair(ModelStore& store, EditorUi& ui)
+void readPair(ModelStore& store, EditorUi& ui, FrameReading frames)
 {
     if (!loadHeader(store.dataFile.get(), store.header.bytes, ui, store.dataPath) || !loadTriangles(store, ui) ||
         !loadDataTail(store, ui))
         return;
     store.dataLoadIncomplete = false;
-    if (!loadHeader(store.animFile.get(), store.animHeader.bytes, ui, store.animPath) || !loadFrames(store, ui))
+    if (!loadHeader(store.animFile.get(), store.animHeader.bytes, ui, store.animPath))
+        return;
+    if (!(frames == FrameReading::Hold ? loadFrames(store, ui) : checkFrameLength(store, ui)))
         return;
     store.animLoadIncomplete = false;
 }
@@ -153,10 +175,11 @@ void resetModel(ModelStore& store)
     std::vector<MeshTriangle>().swap(store.triangles);
     std::vector<std::uint8_t>().swap(store.dataTail);
     std::vector<Frame>().swap(store.frames);
+    store.framesSkipped = false;
     store.package = {};
 }
 
-void openPair(ModelStore& store, EditorUi& ui, DataFileAccess access)
+void openPair(ModelStore& store, EditorUi& ui, DataFileAccess access, FrameReading frames)
 {
     const std::optional<std::string> picked = ui.chooseOpenPath();
     if (!picked || !confirmDropModel(store, ui))
@@ -187,15 +210,15 @@ void openPair(ModelStore& store, EditorUi& ui, DataFileAccess access)
     store.animFile = std::move(anim);
     store.modelOpen = true;
     store.package = findPackageInfo(store.dataPath, store.animPath);
-    loadPair(store, ui, *picked);
+    loadPair(store, ui, *picked, frames);
 }
 
-void loadPair(ModelStore& store, EditorUi& ui, const std::string& pickedPath)
+void loadPair(ModelStore& store, EditorUi& ui, const std::string& pickedPath, FrameReading frames)
 {
     store.dataLoadIncomplete = true;
     store.animLoadIncomplete = true;
     try {
-        readPair(store, ui);
+        readPair(store, ui, frames);
     } catch (const std::bad_alloc&) {
         // What filled the memory goes, so the editor can go on with the rest.
         const bool inData = store.dataLoadIncomplete;

@@ -24,14 +24,20 @@ void reportFileError(EditorUi& ui, int code, const std::string& path = std::stri
 // over is refused at Open; a tool that only reads a pair need not ask that.
 enum class DataFileAccess { ReadWrite, ReadOnly };
 
+// A tool that only reports on a pair need not hold its frames: Skip checks
+// that the animation file is long enough for them and reads none.
+enum class FrameReading { Hold, Skip };
+
 // File > Open, the whole sequence from the dialog to the list refresh.
-void openPair(ModelStore& store, EditorUi& ui, DataFileAccess access = DataFileAccess::ReadWrite);
+void openPair(ModelStore& store, EditorUi& ui, DataFileAccess access = DataFileAccess::ReadWrite,
+              FrameReading frames = FrameReading::Hold);
 // Drops the held model; called by openPair.
 void resetModel(ModelStore& store);
 // Reads both held streams; called by openPair once both are open. Whether
 // the load was whole or not, ends with the title and the list refresh, so
 // every window shows what is held.
-void loadPair(ModelStore& store, EditorUi& ui, const std::string& pickedPath);
+void loadPair(ModelStore& store, EditorUi& ui, const std::string& pickedPath,
+              FrameReading frames = FrameReading::Hold);
 
 // Writes header, triangles and whatever followed them in the data file to
 // path (see saveFileBytes for how). Reports and returns false on failure,

@@ -14,5 +14,5 @@ bool ModelStore::dataFileIncomplete() const
 
 bool ModelStore::isIncomplete() const
 {
-    return dataFileIncomplete() || animLoadIncomplete || frames.size() < frameCount();
+    return dataFileIncomplete() || animLoadIncomplete || (!framesSkipped && frames.size() < frameCount());
 }

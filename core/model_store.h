@@ -37,6 +37,9 @@ struct ModelStore {
     // stopped part-way.
     bool dataLoadIncomplete = false;
     bool animLoadIncomplete = false;
+    // Set when the load only checked that the animation file holds every
+    // frame: frames stays empty, and that is not a short file.
+    bool framesSkipped = false;
     // What the package's import script says of the pair; empty outside a package.
     PackageInfo package;
 
@@ -47,6 +50,7 @@ struct ModelStore {
     AnimLayout animLayout() const { return animLayoutOf(vertexCount(), animHeader.frameSizeField()); }
     // The words of one whole frame in the animation file.
     std::size_t frameWords() const { return wordsPerVertex(animLayout()) * vertexCount(); }
+    std::size_t frameBytes() const { return vertexSize(animLayout()) * vertexCount(); }
     // The data file was not read whole: such a model is never written. A
     // short animation file alone only leaves frames out.
     bool dataFileIncomplete() const;

@@ -84,9 +84,12 @@ alternate_ms() {
 echo "command line beside assimp ..." >&2
 cli=$build/cli/polyvane-cli
 {
-    times=$(alternate_ms "$cli info $data/largest_d.3d" "$cli info $data/assimp_readable_d.3d")
-    printf 'ROW\tpolyvane-cli info, largest pair (16383 vertices, 200 frames)\t%s ms\t-\t-\t-\t-\treported\n' \
-        "${times% *}"
+    # info reads no frame, so the whole process costs less than reading both files.
+    times=$(alternate_ms "$cli info $data/largest_d.3d" "cat $data/largest_d.3d $data/largest_a.3d")
+    awk -v a="${times% *}" -v b="${times#* }" 'BEGIN {
+        printf "ROW\tpolyvane-cli info, largest pair, whole process\t%s ms\tcat of both files, whole process\t%s ms\t%.2fx\t<= 1.50x\t%s\n",
+            a, b, a / b, a / b <= 1.5 ? "holds" : "MISSED"
+    }'
     if assimp info "$data/assimp_readable_d.3d" >"$out/assimp.txt" 2>&1; then
         times=$(alternate_ms "$cli info $data/assimp_readable_d.3d" "assimp info $data/assimp_readable_d.3d")
         ours=${times% *}

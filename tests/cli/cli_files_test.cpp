@@ -121,7 +121,7 @@ TEST_F(CliTest, AnOutputOntoItsOwnPairIsRefused)
     EXPECT_EQ(run("set " + model + " --faces all --style 1").status, 0);
 }
 
-TEST_F(CliTest, APairTooBigForTheMemoryIsAFileError)
+TEST_F(CliTest, APairTooBigForTheMemoryIsAFileErrorWhereItsFramesAreNeeded)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
@@ -137,10 +137,15 @@ TEST_F(CliTest, APairTooBigForTheMemoryIsAFileError)
     }
     fs::resize_file(files.anim, 4 + 4ull * 65535 * 65535);
 
-    const CliRun result = run("info " + quoted(files.data), {"ulimit -v 600000; ", ""});
+    // Writing a frame needs the frames held; info only counts them.
+    const CliRun frame = run("frame " + quoted(files.data) + " 0 --obj " + quoted(file("huge.obj")),
+                             {"ulimit -v 600000; ", ""});
+    const CliRun info = run("info " + quoted(files.data), {"ulimit -v 600000; ", ""});
     fs::remove(files.anim);
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "Not enough memory to hold this model: " + files.anim.string() + "\n");
-    EXPECT_NE(result.out.find("Frames:"), std::string::npos) << result.out;
+    EXPECT_EQ(frame.status, 1);
+    EXPECT_EQ(frame.err.substr(0, frame.err.find('\n') + 1),
+              "Not enough memory to hold this model: " + files.anim.string() + "\n");
+    EXPECT_EQ(info.status, 0) << info.err;
+    EXPECT_NE(info.out.find("Frames:         65535"), std::string::npos) << info.out;
 #endif
 }

@@ -117,6 +117,46 @@ TEST(LoadPair, EachMutationReportsItsErrorAndKeepsWhatWasRead)
     }
 }
 
+// A report needs only the frames' count: a load that skips them tells every
+// error a full load tells and counts as many whole frames as it holds.
+TEST(LoadPair, SkippingTheFramesTellsWhatHoldingThemTells)
+{
+    struct Variant {
+        const LoadCase* load;
+        AnimLayout layout;
+    };
+    std::vector<Variant> variants;
+    for (const LoadCase& c : kLoadCases)
+        if (c.missing == Missing::None)
+            for (const AnimLayout layout : {AnimLayout::Packed, AnimLayout::Int16})
+                variants.push_back({&c, layout});
+    for (const Variant& variant : variants) {
+        const LoadCase& c = *variant.load;
+        SCOPED_TRACE(std::string(c.name) + (variant.layout == AnimLayout::Int16 ? ", 16-bit" : ", packed"));
+        TempDir dir;
+        PairBytes pair = makePair(kFaces, kVertices, kFrames, 1, variant.layout);
+        c.mutate(pair);
+        const PairFiles files = writePair(dir.path(), "robot", pair);
+
+        ModelStore held;
+        ScriptedUi heldUi;
+        openScripted(held, heldUi, files.data);
+        ModelStore skipped;
+        ScriptedUi skippedUi;
+        skippedUi.openPaths.push_back(files.data);
+        openPair(skipped, skippedUi, DataFileAccess::ReadOnly, FrameReading::Skip);
+
+        EXPECT_EQ(skippedUi.calls, heldUi.calls);
+        EXPECT_EQ(skippedUi.errorPaths, heldUi.errorPaths);
+        EXPECT_EQ(skipped.isIncomplete(), held.isIncomplete());
+        EXPECT_EQ(skipped.triangles.size(), held.triangles.size());
+        EXPECT_TRUE(skipped.frames.empty());
+        if (skipped.framesSkipped) {
+            EXPECT_EQ(wholeFramesIn(pair.anim.size(), skipped.frameBytes(), skipped.frameCount()), held.frames.size());
+        }
+    }
+}
+
 TEST(LoadPair, TitleShowsThePathThatWasPicked)
 {
     TempDir dir;
