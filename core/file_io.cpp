@@ -282,17 +282,6 @@ std::FILE* openRegularFile(const std::string& path, const char* mode)
 #endif
 }
 
-bool flushToDisk(std::FILE* file)
-{
-    if (std::fflush(file) != 0)
-        return false;
-#ifdef _WIN32
-    return _commit(_fileno(file)) == 0;
-#else
-    return ::fsync(fileno(file)) == 0;
-#endif
-}
-
 std::string temporaryNameFor(const std::string& name, const std::string& unique)
 {
     const std::string suffix = kTemporaryMark + unique;

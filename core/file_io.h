@@ -11,15 +11,13 @@
 // device) is refused at once with nullptr; nothing waits on it.
 std::FILE* openRegularFile(const std::string& path, const char* mode);
 
-// Pushes a written stream's bytes to the disk; false when that failed.
-bool flushToDisk(std::FILE* file);
-
 // How a save reached the disk.
 enum class SaveRoute {
     Replaced, // a temporary beside the file, renamed over it once whole
     InPlace,  // no temporary could be made beside it: the file itself was emptied and written
 };
 
+// The route is for tests: a user is told nothing of it.
 struct SaveResult {
     int error = -1; // a FileError code, or -1 when the bytes are on the disk
     SaveRoute route = SaveRoute::Replaced;

@@ -332,11 +332,16 @@ TEST(WriteDataFile, FolderThatRefusesATemporaryIsWrittenInPlace)
 
     const Bytes content = makePair(3, 4, 1).data;
     std::string whyNot;
-    const int error = runUnprivileged([&] { return saveFileBytes(target, content.data(), content.size()).error + 1; }, whyNot);
+    const int inPlace = runUnprivileged(
+        [&] {
+            const SaveResult result = saveFileBytes(target, content.data(), content.size());
+            return result.error < 0 && result.route == SaveRoute::InPlace ? 1 : 0;
+        },
+        whyNot);
     if (!whyNot.empty())
         GTEST_SKIP() << whyNot;
     fs::permissions(folder, fs::perms::owner_all);
-    EXPECT_EQ(error, 0);
+    EXPECT_EQ(inPlace, 1);
     EXPECT_EQ(readBytes(target), content);
     struct stat after {};
     ::stat(target.c_str(), &after);
