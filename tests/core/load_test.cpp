@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -196,6 +199,49 @@ TEST(LoadPair, ReadOnlyDataFileCannotBeOpened)
     openPair(reader, readerUi, DataFileAccess::ReadOnly);
     EXPECT_EQ(readerUi.calls.back(), "refreshFaceList");
     EXPECT_EQ(reader.triangles.size(), kFaces);
+}
+
+// 65535 frames of 65535 vertices, 17 GB on paper and sparse on the disk.
+TEST(LoadPair, AModelTooBigForTheMemoryLeavesAUsableEditor)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#else
+    TempDir dir;
+    PairBytes pair = makePair(kFaces, 65535, 0);
+    const PairFiles files = writePair(dir.path(), "huge", pair);
+    fs::resize_file(files.anim, 4 + 4ull * 65535 * 65535);
+    {
+        Bytes header = {0xFF, 0xFF, 0xFC, 0xFF};
+        std::FILE* anim = std::fopen(files.anim.c_str(), "r+b");
+        ASSERT_NE(anim, nullptr);
+        std::fwrite(header.data(), 1, header.size(), anim);
+        std::fclose(anim);
+    }
+
+    std::string whyNot;
+    const int outcome = runInChild(
+        [] {
+            const rlimit limit{600u << 20, 600u << 20};
+            return ::setrlimit(RLIMIT_AS, &limit) == 0;
+        },
+        [&] {
+            ModelStore store;
+            ScriptedUi ui;
+            openScripted(store, ui, files.data);
+            const std::vector<std::string> calls = ui.takeCalls();
+            const bool told = calls.size() == 5 && calls[2] == "showFileError: Not enough memory to hold this model" &&
+                              ui.errorPaths == std::vector<std::string>{files.anim} && calls[4] == "refreshFaceList";
+            // The frames that filled the memory are gone; the faces stay, and may be saved.
+            const bool kept = store.frames.empty() && store.triangles.size() == kFaces && !store.dataFileIncomplete();
+            saveModel(store, ui);
+            return (told ? 1 : 0) + (kept ? 2 : 0) + (ui.calls.empty() ? 4 : 0);
+        },
+        whyNot);
+    if (!whyNot.empty())
+        GTEST_SKIP() << whyNot;
+    EXPECT_EQ(outcome, 7) << "1: told once, naming the file; 2: faces kept, frames let go; 4: saved";
+#endif
 }
 
 } // namespace

@@ -170,29 +170,40 @@ std::string ScratchMount::lock()
 #endif
 }
 
+int runInChild(const std::function<bool()>& prepare, const std::function<int()>& body, std::string& whyNot)
+{
+#ifdef __linux__
+    const pid_t child = ::fork();
+    if (child < 0) {
+        whyNot = std::string("fork failed: ") + std::strerror(errno);
+        return -1;
+    }
+    if (child == 0)
+        ::_exit(prepare() ? body() & 0x7F : 255);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFSIGNALED(status))
+        return 128 + WTERMSIG(status);
+    if (WEXITSTATUS(status) == 255) {
+        whyNot = "the child process could not be prepared";
+        return -1;
+    }
+    return WEXITSTATUS(status);
+#else
+    (void)prepare;
+    (void)body;
+    whyNot = "needs fork";
+    return -1;
+#endif
+}
+
 int runUnprivileged(const std::function<int()>& body, std::string& whyNot)
 {
 #ifdef __linux__
     if (::geteuid() != 0)
         return body();
     const uid_t nobody = 65534;
-    const pid_t child = ::fork();
-    if (child < 0) {
-        whyNot = std::string("fork failed: ") + std::strerror(errno);
-        return -1;
-    }
-    if (child == 0) {
-        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0)
-            ::_exit(255);
-        ::_exit(body() & 0x7F);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) == 255) {
-        whyNot = "could not run as user nobody";
-        return -1;
-    }
-    return WEXITSTATUS(status);
+    return runInChild([nobody] { return ::setgid(nobody) == 0 && ::setuid(nobody) == 0; }, body, whyNot);
 #else
     (void)whyNot;
     return body();

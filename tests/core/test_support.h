@@ -82,6 +82,11 @@ private:
     std::vector<fs::path> immutable_;
 };
 
+// Runs body in a child process once prepare (a limit, a change of user)
+// succeeded there. Returns body's result, 0-127, or 128 + the signal that
+// ended the child; whyNot says why it could not run (then the result is -1).
+int runInChild(const std::function<bool()>& prepare, const std::function<int()>& body, std::string& whyNot);
+
 // Runs body as a user whom permission bits bind: in a child process as
 // nobody when this process runs as root, else here. Returns body's result;
 // whyNot says why it could not run (then the result is -1).
