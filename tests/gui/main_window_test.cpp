@@ -212,6 +212,13 @@ TEST_F(ShellTest, TheSampleModelOpens)
     const long last = main.faceList().GetItemCount() - 1;
     EXPECT_EQ(main.faceList().GetItemText(last, 0),
               faceRowTexts(static_cast<int>(last), records.store.triangles[static_cast<std::size_t>(last)])[0]);
+
+    // Its package's sequences are offered in the view, which tells the frame on show.
+    CModelViewDialog& view = main.viewWindow();
+    const wxMenu* sequences = view.GetMenuBar()->FindItem(ID_ANIM_SEQUENCE)->GetSubMenu();
+    ASSERT_EQ(sequences->GetMenuItemCount(), 1 + records.store.package.sequences.size());
+    EXPECT_GT(records.store.package.sequences.size(), 0u);
+    EXPECT_EQ(view.GetTitle(), wxString::Format("View of Model - frame 0 of %u", unsigned{records.store.frameCount()}));
 }
 
 TEST_F(ShellTest, TheLargestModelIsListedOnDemand)
