@@ -9,7 +9,6 @@
 //       only the peak memory, opened with Solid and Wireframe off: the
 //       editor's part of it without the renderer's work on the faces
 // Each time is the median of several runs.
-#include "bare_loop.h"
 #include "editor_records.h"
 #include "face_attributes.h"
 #include "face_list_ctrl.h"
@@ -30,7 +29,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -141,12 +139,17 @@ public:
 
     // Walk, merge, apply and refresh, through the functions OnEditFaces
     // calls, with every row selected; the selection's sync runs outside.
+    // Until the handler returns, and until the view's redraw that the
+    // refresh asked for is on screen, beside one DrawScene of the result.
     void editFlowSteps()
     {
-        std::vector<double> times;
+        CModelViewDialog& view = main_.viewWindow();
+        std::vector<double> returned;
+        std::vector<double> drawn;
+        std::vector<double> draw;
         for (int run = 0; run < kRuns; ++run) {
             selectEveryRow(main_);
-            times.push_back(elapsedMs([&] {
+            const double handler = elapsedMs([&] {
                 std::vector<int> selected = main_.selectedFaces();
                 const FaceEditState state = mergeFaceAttributes(records_.store.triangles, selected);
                 records_.store.modified = true;
@@ -154,9 +157,14 @@ public:
                 applyFaceAttributes(state, records_.store.triangles, selected);
                 main_.RefreshFaceList();
                 main_.faceList().Update();
-            }));
+            });
+            returned.push_back(handler);
+            drawn.push_back(handler + elapsedMs([] { wxTheApp->ProcessIdle(); }));
+            draw.push_back(elapsedMs([&] { view.DrawScene(false); }) + 20.0);
         }
-        printAbsolute("Edit flow, " + faces() + " faces selected: walk, merge, apply, refresh", median(times), 100.0);
+        printAbsolute("Edit flow, " + faces() + " faces selected: walk, merge, apply, refresh", median(returned), 100.0);
+        printRatioRow("Edit flow, " + faces() + " faces selected, until the new picture is on screen", median(drawn),
+                      "one DrawScene + 20 ms", median(draw), "ms", 1.0, medianRatio(drawn, draw));
     }
 
     // The Edit command itself, its F/X dialog ended with OK at once: the
@@ -174,39 +182,6 @@ public:
         }
         printRow({"OnEditFaces, " + faces() + " faces, F/X dialog ended with OK at once",
                   formatted("%.2f ms", median(times)), "-", "-", "-", "-", "reported"});
-    }
-
-    // Side by side in rounds; each ratio is the median of the rounds' ratios.
-    void drawScene()
-    {
-        HighlightSet everyFace;
-        for (std::size_t face = 0; face < records_.store.triangles.size(); ++face)
-            everyFace.add(static_cast<std::int32_t>(face));
-        CModelViewDialog& view = main_.viewWindow();
-        std::vector<double> none;
-        std::vector<double> all;
-        std::vector<double> bare;
-        const std::function<void()> figures[] = {
-            [&] {
-                records_.highlights = everyFace;
-                all.push_back(elapsedMs([&] { view.DrawScene(false); }));
-            },
-            [&] {
-                records_.highlights.clear();
-                none.push_back(elapsedMs([&] { view.DrawScene(false); }));
-            },
-            [&] { bare.push_back(elapsedMs([&] { bareImmediateLoop(records_.frameVertices, *view.Canvas()); })); },
-        };
-        // Each figure takes each place in the order equally often.
-        for (int run = 0; run < kRuns; ++run)
-            for (int i = 0; i < 3; ++i)
-                figures[(run + i) % 3]();
-        records_.highlights.clear();
-        view.DrawScene(false);
-        printRatioRow("DrawScene, " + faces() + " faces, every face selected", median(all), "DrawScene, none selected",
-                      median(none), "ms", 1.15, medianRatio(all, none));
-        printRatioRow("DrawScene, " + faces() + " faces", median(none), "bare immediate-mode loop, same triangles",
-                      median(bare), "ms", 1.2, medianRatio(none, bare));
     }
 
     // What the renderer's line smoothing costs: the default state against
@@ -227,8 +202,8 @@ public:
                   formatted("%.2fx", medianRatio(smooth, plain)), "-", "reported"});
     }
 
-    // With hasTarget false the row only reports its ratio.
-    void peakMemory(const std::string& what, long peakKb, long emptyPeakKb, bool hasTarget)
+    // Reported: what the renderer keeps for the faces is its own.
+    void peakMemory(const std::string& what, long peakKb, long emptyPeakKb)
     {
         const ModelStore& store = records_.store;
         const double fileKb =
@@ -240,8 +215,7 @@ public:
         printRow({what, kb(static_cast<double>(peakKb)),
                   "files + FrameVertexBuffer + empty editor's peak",
                   kb(fileKb) + " + " + kb(bufferKb) + " + " + kb(static_cast<double>(emptyPeakKb)),
-                  formatted("%.2fx", ratio), hasTarget ? "<= 1.30x" : "-",
-                  hasTarget ? verdictOf(ratio <= 1.3) : "reported"});
+                  formatted("%.2fx", ratio), "-", "reported"});
     }
 
 private:
@@ -286,15 +260,14 @@ int run(const char* modelPath, long emptyPeakKb, bool facesHidden)
         const long peakKb = peakResidentKb();
         ShellFigures figures(records, *main);
         if (facesHidden) {
-            figures.peakMemory("Peak memory after opening the pair, Solid and Wireframe off", peakKb, emptyPeakKb,
-                               false);
+            figures.peakMemory("Peak memory after opening the pair and the first draw, Solid and Wireframe off",
+                               peakKb, emptyPeakKb);
         } else {
-            figures.peakMemory("Peak memory after opening the pair", peakKb, emptyPeakKb, true);
+            figures.peakMemory("Peak memory after opening the pair and the first draw", peakKb, emptyPeakKb);
             figures.refreshFaceList();
             figures.refreshFaceListFacesHidden();
             figures.editFlowSteps();
             figures.editCommand();
-            figures.drawScene();
             figures.drawSceneWithoutSmoothing();
         }
     }

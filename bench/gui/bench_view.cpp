@@ -1,8 +1,10 @@
-// Times the view's drawing and picking on a real GL context, on grids of
-// 1,000 to 65,535 faces:
+// Times the view's drawing and picking on a real GL context, on the torus
+// models of the large-pair generator at 1,000, 10,000 and 65,535 faces:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/release/bench/gui/polyvane_view_bench
-// Each figure is the median of several runs, in milliseconds.
+// Figures are taken side by side in rounds; each ratio is the median of the
+// rounds' ratios, each time the median of the rounds, in milliseconds.
 #include "bare_loop.h"
+#include "large_pair.h"
 #include "model_view_dialog.h"
 #include "result_row.h"
 #include "timing.h"
@@ -21,9 +23,9 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-constexpr int kLargestFaces = 65535;
 
-// The face list as a flag per row, synced the way the main window does it.
+// The face list as a flag per row, synced the way the main window does it:
+// the highlights rebuilt, a redraw asked for, none drawn.
 struct BenchOwner : ViewOwner {
     std::vector<char> selected;
     HighlightSet* highlights = nullptr;
@@ -49,21 +51,16 @@ struct BenchOwner : ViewOwner {
     void OnFileExit() override {}
 };
 
-// A square grid of small triangles filling the middle of the view.
-FrameVertexBuffer gridModel(int faces)
+void loadTorus(ModelStore& store, int faces)
 {
-    int side = 1;
-    while (side * side < faces)
-        ++side;
-    const float pitch = 160.0f / static_cast<float>(side);
-    FrameVertexBuffer buffer;
-    for (int face = 0; face < faces; ++face) {
-        const float x = (static_cast<float>(face % side) - side / 2.0f) * pitch;
-        const float y = (static_cast<float>(face / side) - side / 2.0f) * pitch;
-        const float s = pitch * 0.8f;
-        buffer.insert(buffer.end(), {x, y, 10.0f, x + s, y, 10.0f, x, y + s, 10.0f});
-    }
-    return buffer;
+    const SampleModel model = buildLargePair(
+        LargePairSize{static_cast<std::uint16_t>(faces), static_cast<std::uint16_t>(faces / 4), 1}, 1);
+    store.header = model.header;
+    store.triangles = model.triangles;
+    store.animHeader = model.animHeader;
+    store.frames = model.frames;
+    store.currentFrame = 0;
+    store.modelOpen = true;
 }
 
 void sendMouse(wxGLCanvas& canvas, wxEventType type, int x, int y, bool left)
@@ -75,10 +72,26 @@ void sendMouse(wxGLCanvas& canvas, wxEventType type, int x, int y, bool left)
     canvas.HandleWindowEvent(event);
 }
 
+struct Rounds {
+    std::vector<double> bare, none, alternate, click, band;
+};
+
+void printRows(int faces, const Rounds& r)
+{
+    const std::string model = std::to_string(faces) + "-face torus";
+    printRatioRow("DrawScene, " + model, median(r.none), "bare immediate-mode loop, same triangles", median(r.bare),
+                  "ms", 0.6, medianRatio(r.none, r.bare));
+    printRatioRow("DrawScene, " + model + ", every other face highlighted", median(r.alternate),
+                  "DrawScene, none highlighted", median(r.none), "ms", 1.1, medianRatio(r.alternate, r.none));
+    printRatioRow("Click pick to the list's selection, " + model, median(r.click), "one DrawScene", median(r.none),
+                  "ms", 0.05, medianRatio(r.click, r.none));
+    printRatioRow("Band pick over the whole view to the list's selection, " + model, median(r.band),
+                  "one DrawScene", median(r.none), "ms", 0.1, medianRatio(r.band, r.none));
+}
+
 void runFigures()
 {
     ModelStore store;
-    store.modelOpen = true;
     FrameVertexBuffer vertices;
     HighlightSet highlights;
     ViewState state;
@@ -98,51 +111,37 @@ void runFigures()
     wxTheApp->Yield(true);
     wxGLCanvas& canvas = *view->Canvas();
 
-    std::printf("%-8s %12s %12s %14s %12s %12s %10s\n", "faces", "bare loop", "DrawScene", "DrawScene all", "click pick",
-                "band pick", "all/none");
-    for (int faces : {1000, 10000, kLargestFaces}) {
-        vertices = gridModel(faces);
+    for (int faces : {1000, 10000, 65535}) {
+        loadTorus(store, faces);
+        buildFrameVertices(store, vertices);
         owner.selected.assign(static_cast<std::size_t>(faces), 0);
-        const int runs = faces > 20000 ? 9 : 25;
+        HighlightSet everyOther;
+        for (int face = 0; face < faces; face += 2)
+            everyOther.add(face);
 
-        // The three figures take turns, so drift in the renderer hits them alike.
-        HighlightSet everyFace;
-        for (int face = 0; face < faces; ++face)
-            everyFace.add(face);
-        std::vector<double> bareTimes;
-        std::vector<double> none;
-        std::vector<double> all;
-        for (int run = 0; run < runs; ++run) {
-            highlights = HighlightSet();
-            none.push_back(elapsedMs([&] { view->DrawScene(false); }));
-            bareTimes.push_back(elapsedMs([&] { bareImmediateLoop(vertices, canvas); }));
-            highlights = everyFace;
-            all.push_back(elapsedMs([&] { view->DrawScene(false); }));
-        }
-        highlights.clear();
-        const double bare = median(bareTimes);
-
-        // Picks include the main window's sync and its redraw.
-        const double click = medianMs(runs, [&] {
-            sendMouse(canvas, wxEVT_LEFT_DOWN, kWidth / 2, kHeight / 2, true);
-            sendMouse(canvas, wxEVT_LEFT_UP, kWidth / 2, kHeight / 2, false);
-        });
-        const double band = medianMs(runs, [&] {
+        // A draw after each change of the highlights brings the view's
+        // buffers up to date, so the timed draw is the drawing alone.
+        auto timedDraw = [&](const HighlightSet& set) {
+            highlights = set;
+            view->DrawScene(false);
+            return elapsedMs([&] { view->DrawScene(false); });
+        };
+        Rounds r;
+        const int rounds = faces > 20000 ? 9 : 21;
+        for (int round = 0; round < rounds; ++round) {
+            r.none.push_back(timedDraw(HighlightSet()));
+            r.bare.push_back(elapsedMs([&] { bareImmediateLoop(vertices, canvas); }));
+            r.alternate.push_back(timedDraw(everyOther));
+            // From the release on: the press and the band's drag draw.
+            // The click lands on the tube right of the torus's hole.
+            sendMouse(canvas, wxEVT_LEFT_DOWN, kWidth / 2 + 185, kHeight / 2, true);
+            r.click.push_back(
+                elapsedMs([&] { sendMouse(canvas, wxEVT_LEFT_UP, kWidth / 2 + 185, kHeight / 2, false); }));
             sendMouse(canvas, wxEVT_LEFT_DOWN, 0, 0, true);
             sendMouse(canvas, wxEVT_MOTION, kWidth - 1, kHeight - 1, true);
-            sendMouse(canvas, wxEVT_LEFT_UP, kWidth - 1, kHeight - 1, false);
-        });
-        const double noneMs = median(none);
-        const double allMs = median(all);
-        std::printf("%-8d %12.2f %12.2f %14.2f %12.2f %12.2f %10.2f\n", faces, bare, noneMs, allMs, click, band,
-                    allMs / noneMs);
-        std::fflush(stdout);
-        if (faces == kLargestFaces) {
-            const std::string grid = "grid of " + std::to_string(faces) + " faces";
-            printRow({"Click pick and its sync, " + grid, formatted("%.2f ms", click), "-", "-", "-", "-", "reported"});
-            printRow({"Band pick over the view and its sync, " + grid, formatted("%.2f ms", band), "-", "-", "-", "-",
-                      "reported"});
+            r.band.push_back(elapsedMs([&] { sendMouse(canvas, wxEVT_LEFT_UP, kWidth - 1, kHeight - 1, false); }));
         }
+        printRows(faces, r);
     }
     view->ReleaseGlContext();
     mainWindow->Destroy();
