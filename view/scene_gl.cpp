@@ -15,16 +15,6 @@ void applyProjection(double aspect)
     gluPerspective(kFieldOfView, aspect, kNearPlane, kFarPlane);
 }
 
-void loadModelTransform(const ViewState& state)
-{
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glTranslatef(state.cameraX, state.cameraY, state.cameraZ);
-    glRotatef(state.rotX, 1.0f, 0.0f, 0.0f);
-    glRotatef(state.rotY, 0.0f, 1.0f, 0.0f);
-    glRotatef(state.rotZ, 0.0f, 0.0f, 1.0f);
-}
-
 void clearScene()
 {
     glClearColor(0.0f, 0.0f, 0.0f, kClearAlpha);
@@ -153,6 +143,16 @@ bool hasModel(const SceneInput& scene)
 }
 
 } // namespace
+
+void loadModelTransform(const ViewState& state)
+{
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslatef(state.cameraX, state.cameraY, state.cameraZ);
+    glRotatef(state.rotX, 1.0f, 0.0f, 0.0f);
+    glRotatef(state.rotY, 0.0f, 1.0f, 0.0f);
+    glRotatef(state.rotZ, 0.0f, 0.0f, 1.0f);
+}
 
 void initGlState(int width, int height, bool antialias)
 {

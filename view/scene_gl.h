@@ -21,6 +21,10 @@ struct SceneInput {
 // zero-height area keeps the old projection: it has no usable aspect.
 void initGlState(int width, int height, bool antialias);
 
+// The modelview matrix of the model: the camera's move, then the turns
+// about x, y and z.
+void loadModelTransform(const ViewState& state);
+
 // Clears and draws everything; glFinish before returning. clientHeight turns
 // the band's corners into window coordinates.
 void drawScene(const SceneInput& scene, bool withBand, int clientHeight);

@@ -51,18 +51,6 @@ struct BenchOwner : ViewOwner {
     void OnFileExit() override {}
 };
 
-void loadTorus(ModelStore& store, int faces)
-{
-    const SampleModel model = buildLargePair(
-        LargePairSize{static_cast<std::uint16_t>(faces), static_cast<std::uint16_t>(faces / 4), 1}, 1);
-    store.header = model.header;
-    store.triangles = model.triangles;
-    store.animHeader = model.animHeader;
-    store.frames = model.frames;
-    store.currentFrame = 0;
-    store.modelOpen = true;
-}
-
 void sendMouse(wxGLCanvas& canvas, wxEventType type, int x, int y, bool left)
 {
     wxMouseEvent event(type);
@@ -112,7 +100,8 @@ void runFigures()
     wxGLCanvas& canvas = *view->Canvas();
 
     for (int faces : {1000, 10000, 65535}) {
-        loadTorus(store, faces);
+        holdLargePair(store, LargePairSize{static_cast<std::uint16_t>(faces), static_cast<std::uint16_t>(faces / 4), 1},
+                      1);
         buildFrameVertices(store, vertices);
         owner.selected.assign(static_cast<std::size_t>(faces), 0);
         HighlightSet everyOther;

@@ -3,6 +3,7 @@
 #include "gl_headers.h"
 #include "large_pair.h"
 #include "scene_buffers.h"
+#include "scene_gl.h"
 #include "view_fixture.h"
 
 #include <algorithm>
@@ -20,12 +21,7 @@ void sendLitCorner(const float* p)
 void drawFaceByFace(const FrameVertexBuffer& vertices, const HighlightSet& highlights, const ViewState& state)
 {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glTranslatef(state.cameraX, state.cameraY, state.cameraZ);
-    glRotatef(state.rotX, 1.0f, 0.0f, 0.0f);
-    glRotatef(state.rotY, 0.0f, 1.0f, 0.0f);
-    glRotatef(state.rotZ, 0.0f, 0.0f, 1.0f);
+    loadModelTransform(state);
     const std::size_t faces = vertices.size() / kFloatsPerFace;
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHTING);
@@ -57,13 +53,7 @@ using DrawReference = ViewFixture;
 TEST_F(DrawReference, ArraysGiveTheSamePixelsAsFaceByFaceDrawing)
 {
     // A dense torus whose faces share their edges and overlap.
-    const SampleModel model = buildLargePair(LargePairSize{3000, 1500, 1}, 7);
-    store.header = model.header;
-    store.triangles = model.triangles;
-    store.animHeader = model.animHeader;
-    store.frames = model.frames;
-    store.currentFrame = 0;
-    store.modelOpen = true;
+    holdLargePair(store, LargePairSize{3000, 1500, 1}, 7);
     buildFrameVertices(store, frameVertices);
     viewState.boundingBoxOn = 0;
     viewState.rotX = 20;

@@ -3,6 +3,7 @@
 // face unless GL itself records two faces at exactly the same depth.
 #include "face_pick.h"
 #include "gl_headers.h"
+#include "scene_gl.h"
 #include "view_camera.h"
 #include "view_fixture.h"
 
@@ -49,12 +50,7 @@ Hits selectModePick(const FrameVertexBuffer& vertices, const ViewState& state, c
     glLoadIdentity();
     gluPickMatrix(region.centreX, region.centreY, region.width, region.height, viewport);
     gluPerspective(kFieldOfView, static_cast<double>(width) / height, kNearPlane, kFarPlane);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glTranslatef(state.cameraX, state.cameraY, state.cameraZ);
-    glRotatef(state.rotX, 1.0f, 0.0f, 0.0f);
-    glRotatef(state.rotY, 0.0f, 1.0f, 0.0f);
-    glRotatef(state.rotZ, 0.0f, 0.0f, 1.0f);
+    loadModelTransform(state);
     const float* p = vertices.data();
     for (std::size_t face = 0; face < faces; ++face, p += kFloatsPerFace) {
         glLoadName(static_cast<GLuint>(face));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -78,4 +79,15 @@ SampleModel buildLargePair(LargePairSize size, std::uint32_t seed)
         }
     }
     return model;
+}
+
+void holdLargePair(ModelStore& store, LargePairSize size, std::uint32_t seed)
+{
+    SampleModel model = buildLargePair(size, seed);
+    store.header = model.header;
+    store.triangles = std::move(model.triangles);
+    store.animHeader = model.animHeader;
+    store.frames = std::move(model.frames);
+    store.currentFrame = 0;
+    store.modelOpen = true;
 }

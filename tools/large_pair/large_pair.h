@@ -4,6 +4,7 @@
 // the same bytes on every machine.
 
 #include "../sample/sample_files.h"
+#include "model_store.h"
 
 #include <cstdint>
 
@@ -18,3 +19,7 @@ struct LargePairSize {
 constexpr LargePairSize kLargestPair = {65535, 16383, 200};
 
 SampleModel buildLargePair(LargePairSize size, std::uint32_t seed);
+
+// The same pair held in the store as an open model without files, frame 0
+// on show: for the view's tests and benchmarks.
+void holdLargePair(ModelStore& store, LargePairSize size, std::uint32_t seed);
