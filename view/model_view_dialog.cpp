@@ -430,6 +430,12 @@ void CModelViewDialog::PickAt(ViewPoint p)
 
 void CModelViewDialog::OnKeyDown(wxKeyEvent& event)
 {
+    // GTK gives a plain letter to the canvas that holds the focus, never to
+    // the menu's accelerator; where the accelerator comes first, it never gets here.
+    if (event.GetKeyCode() == 'F' && !event.HasAnyModifiers()) {
+        OnDisplayFrameModel();
+        return;
+    }
     if (event.GetKeyCode() == WXK_CONTROL)
         state_.ctrlDown = 1;
     else if (event.GetKeyCode() == WXK_SHIFT)

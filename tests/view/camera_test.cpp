@@ -3,6 +3,8 @@
 #include "camera_fit.h"
 #include "gl_headers.h"
 
+#include <wx/glcanvas.h>
+
 #include <algorithm>
 
 namespace {
@@ -79,6 +81,23 @@ TEST_F(CameraTest, FrameModelFillsTheViewWithTheModelWithoutTurningIt)
     const auto centre = project(Vec3f{65, 43, 12});
     EXPECT_NEAR(centre[0], kWidth / 2.0, 1.0);
     EXPECT_NEAR(centre[1], kHeight / 2.0, 1.0);
+}
+
+TEST_F(CameraTest, TheFKeyFramesTheModel)
+{
+    showModel(kSmallOffCentre);
+    key(wxEVT_KEY_DOWN, 'F');
+    EXPECT_NE(viewState.cameraX, 0.0f);
+    const float framedZ = viewState.cameraZ;
+    viewState.cameraZ = -400;
+    wxKeyEvent ctrlF(wxEVT_KEY_DOWN);
+    ctrlF.SetEventObject(view->Canvas());
+    ctrlF.m_keyCode = 'F';
+    ctrlF.SetControlDown(true);
+    view->Canvas()->HandleWindowEvent(ctrlF);
+    EXPECT_EQ(viewState.cameraZ, -400.0f) << "Ctrl+F is not F";
+    key(wxEVT_KEY_DOWN, 'F');
+    EXPECT_EQ(viewState.cameraZ, framedZ);
 }
 
 TEST_F(CameraTest, FrameModelWithoutAModelKeepsTheCamera)
