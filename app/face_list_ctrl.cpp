@@ -3,6 +3,7 @@
 #include "face_attributes.h"
 
 #include <algorithm>
+#include <limits>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CFaceListCtrl, wxListCtrl);
 
@@ -20,16 +21,72 @@ constexpr ColumnSpec kColumns[kFaceRowColumns] = {
     {"FX", wxLIST_FORMAT_LEFT, 200},
 };
 
+// Every text a column can show at its widest: the largest numbers and every
+// style and effect combination.
+std::vector<FaceRowTexts> widestRows()
+{
+    MeshTriangle triangle;
+    triangle.bytes.fill(0xFF);
+    std::vector<FaceRowTexts> rows;
+    for (int polyType = 0; polyType <= std::numeric_limits<std::uint8_t>::max(); ++polyType) {
+        triangle.setPolyType(static_cast<std::uint8_t>(polyType));
+        rows.push_back(faceRowTexts(std::numeric_limits<std::uint16_t>::max(), triangle));
+    }
+    return rows;
+}
+
 } // namespace
+
+int CFaceListCtrl::CellTextWidth(const wxString& text) const
+{
+    // The list draws a cell's text inset from both of its edges.
+    return GetTextExtent(text).x + FromDIP(12);
+}
 
 void CFaceListCtrl::Attach(const ModelStore& store)
 {
     store_ = &store;
-    // The widths were chosen for a font of 1.5 pixels per dialog unit; grow
-    // them with a larger font so the texts still fit.
-    const double scale = std::max(1.0, ConvertDialogToPixels(wxSize(400, 0)).x / 600.0);
-    for (int i = 0; i < kFaceRowColumns; ++i)
-        InsertColumn(i, kColumns[i].heading, kColumns[i].format, static_cast<int>(kColumns[i].width * scale + 0.5));
+    // As wide as the widest text each column can show, its heading included,
+    // and never narrower than the template's widths.
+    const std::vector<FaceRowTexts> rows = widestRows();
+    for (int i = 0; i < kFaceRowColumns; ++i) {
+        int width = std::max(FromDIP(kColumns[i].width), CellTextWidth(kColumns[i].heading));
+        for (const FaceRowTexts& row : rows)
+            width = std::max(width, CellTextWidth(wxString::FromUTF8(row[static_cast<std::size_t>(i)])));
+        InsertColumn(i, kColumns[i].heading, kColumns[i].format, width);
+    }
+    // A column the user narrowed can cut a text: a tooltip shows it whole.
+    // The list's own inner window takes the mouse where there is one.
+    Bind(wxEVT_MOTION, &CFaceListCtrl::OnMouseMove, this);
+    for (wxWindow* part : GetChildren())
+        part->Bind(wxEVT_MOTION, &CFaceListCtrl::OnMouseMove, this);
+}
+
+void CFaceListCtrl::OnMouseMove(wxMouseEvent& event)
+{
+    event.Skip();
+    auto* part = static_cast<wxWindow*>(event.GetEventObject());
+    const wxString cut = CutTextAt(ScreenToClient(part->ClientToScreen(event.GetPosition())));
+    if (cut.empty())
+        part->UnsetToolTip();
+    else if (part->GetToolTipText() != cut)
+        part->SetToolTip(cut);
+}
+
+wxString CFaceListCtrl::CutTextAt(const wxPoint& point) const
+{
+    // Only the rows on show can be under the mouse.
+    const long top = std::max(0L, GetTopItem());
+    const long end = std::min(static_cast<long>(GetItemCount()), top + GetCountPerPage() + 1);
+    for (long row = top; row < end; ++row)
+        for (int column = 0; column < kFaceRowColumns; ++column) {
+            wxRect cell;
+            if (!GetSubItemRect(row, column, cell) || !cell.Contains(point))
+                continue;
+            const wxString text = OnGetItemText(row, column);
+            return CellTextWidth(text) > GetColumnWidth(column) ? text : wxString();
+        }
+    return wxString();
 }
 
 wxString CFaceListCtrl::OnGetItemText(long item, long column) const

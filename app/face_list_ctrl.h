@@ -14,10 +14,18 @@ public:
     // Where the rows' texts come from; the columns are added here too.
     void Attach(const ModelStore& store);
 
+    // The text of the cell under the point (in the list's client area) when
+    // its column cuts it, else nothing.
+    wxString CutTextAt(const wxPoint& point) const;
+    // How wide a column must be to show the text whole.
+    int CellTextWidth(const wxString& text) const;
+
 protected:
     wxString OnGetItemText(long item, long column) const override;
 
 private:
+    void OnMouseMove(wxMouseEvent& event);
+
     const ModelStore* store_ = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(CFaceListCtrl);
