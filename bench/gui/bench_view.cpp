@@ -10,6 +10,8 @@
 #include "timing.h"
 
 #include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/frame.h>
 #include <wx/glcanvas.h>
 #include <wx/init.h>
@@ -61,8 +63,27 @@ void sendMouse(wxGLCanvas& canvas, wxEventType type, int x, int y, bool left)
 }
 
 struct Rounds {
-    std::vector<double> bare, none, alternate, click, band;
+    std::vector<double> bare, none, alternate, click, band, textured, byMaterial;
 };
+
+// The torus's eight materials, each with a skin of the usual 256 x 256.
+void giveSkins(ModelStore& store, const std::string& skinPath)
+{
+    store.package = PackageInfo{};
+    for (int material = 0; material < 8; ++material)
+        store.package.skins.push_back(MaterialSkin{material, "Skin", "skin.png", skinPath});
+}
+
+std::string writeSkin()
+{
+    wxImage skin(256, 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            skin.SetRGB(x, y, static_cast<unsigned char>(x), static_cast<unsigned char>(y), 128);
+    const wxString path = wxFileName::CreateTempFileName("polyvane-bench-skin");
+    skin.SaveFile(path, wxBITMAP_TYPE_PNG);
+    return path.utf8_string();
+}
 
 void printRows(int faces, const Rounds& r)
 {
@@ -75,6 +96,13 @@ void printRows(int faces, const Rounds& r)
                   "ms", 0.05, medianRatio(r.click, r.none));
     printRatioRow("Band pick over the whole view to the list's selection, " + model, median(r.band),
                   "one DrawScene", median(r.none), "ms", 0.1, medianRatio(r.band, r.none));
+    const auto reported = [&](const std::string& what, const std::vector<double>& times) {
+        printRow({what + ", " + model, formatted("%.2f ms", median(times)), "DrawScene, all faces alike",
+                  formatted("%.2f ms", median(r.none)), formatted("%.2fx", medianRatio(times, r.none)), "-",
+                  "reported"});
+    };
+    reported("DrawScene Textured, eight 256 x 256 skins", r.textured);
+    reported("DrawScene Colour by Material", r.byMaterial);
 }
 
 void runFigures()
@@ -98,10 +126,13 @@ void runFigures()
     }
     wxTheApp->Yield(true);
     wxGLCanvas& canvas = *view->Canvas();
+    const std::string skinPath = writeSkin();
 
     for (int faces : {1000, 10000, 65535}) {
         holdLargePair(store, LargePairSize{static_cast<std::uint16_t>(faces), static_cast<std::uint16_t>(faces / 4), 1},
                       1);
+        giveSkins(store, skinPath);
+        view->ShowNewModel();
         buildFrameVertices(store, vertices);
         owner.selected.assign(static_cast<std::size_t>(faces), 0);
         HighlightSet everyOther;
@@ -121,6 +152,12 @@ void runFigures()
             r.none.push_back(timedDraw(HighlightSet()));
             r.bare.push_back(elapsedMs([&] { bareImmediateLoop(vertices, canvas); }));
             r.alternate.push_back(timedDraw(everyOther));
+            state.texturedOn = 1;
+            r.textured.push_back(timedDraw(HighlightSet()));
+            state.texturedOn = 0;
+            state.colourByMaterialOn = 1;
+            r.byMaterial.push_back(timedDraw(HighlightSet()));
+            state.colourByMaterialOn = 0;
             // From the release on: the press and the band's drag draw.
             // The click lands on the tube right of the torus's hole.
             sendMouse(canvas, wxEVT_LEFT_DOWN, kWidth / 2 + 185, kHeight / 2, true);
@@ -132,6 +169,7 @@ void runFigures()
         }
         printRows(faces, r);
     }
+    wxRemoveFile(wxString::FromUTF8(skinPath));
     view->ReleaseGlContext();
     mainWindow->Destroy();
 }
