@@ -35,6 +35,13 @@ void printPackageText(std::ostream& out, const PackageInfo& package, const Mater
     if (!package.found())
         return;
     out << std::left << std::setw(16) << "Mesh:" << package.meshName << '\n';
+    if (package.hasScale)
+        out << std::left << std::setw(16) << "Scale:" << package.scale.x << ' ' << package.scale.y << ' '
+            << package.scale.z << '\n';
+    if (package.hasOrigin)
+        out << std::left << std::setw(16) << "Origin:" << package.origin.x << ' ' << package.origin.y << ' '
+            << package.origin.z << ", pitch " << package.origin.pitch << " yaw " << package.origin.yaw << " roll "
+            << package.origin.roll << '\n';
     out << "Sequences:\n";
     for (const MeshSequence& sequence : package.sequences) {
         out << "  " << std::left << std::setw(14) << sequence.name << "frames " << sequence.firstFrame << '-'

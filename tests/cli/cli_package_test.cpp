@@ -35,6 +35,8 @@ protected:
         writeText(package() / "Classes" / "Vane.uc",
                   "class Vane extends Actor;\n"
                   "#exec MESH IMPORT MESH=Vane ANIVFILE=MODELS\\vane_a.3d DATAFILE=MODELS\\vane_d.3d\n"
+                  "#exec MESH ORIGIN MESH=Vane X=0 Y=0 Z=-4.5 YAW=64\n"
+                  "#exec MESHMAP SCALE MESHMAP=Vane X=0.1 Y=0.1 Z=0.2\n"
                   "#exec MESH SEQUENCE MESH=Vane SEQ=All STARTFRAME=0 NUMFRAMES=2\n"
                   "#exec MESH SEQUENCE MESH=Vane SEQ=Last STARTFRAME=1 NUMFRAMES=4\n"
                   "#exec TEXTURE IMPORT NAME=Wood FILE=Models\\wood.pcx\n"
@@ -56,6 +58,7 @@ TEST_F(CliPackageTest, InfoTellsTheScriptSequencesAndSkins)
     ASSERT_EQ(text.status, 0) << text.err;
     for (const std::string& expected :
          {"Package script: " + (package() / "Classes" / "Vane.uc").string(), std::string("\nMesh:           Vane\n"),
+          std::string("\nScale:          0.1 0.1 0.2\n"), std::string("\nOrigin:         0 0 -4.5, pitch 0 yaw 64 roll 0\n"),
           std::string("\n  All           frames 0-1\n"),
           std::string("\n  Last          frames 1-4 (past the model's 2 frames)\n"),
           "\n    0  Wood           " + skin().string() + "\n",
@@ -66,6 +69,8 @@ TEST_F(CliPackageTest, InfoTellsTheScriptSequencesAndSkins)
     ASSERT_EQ(json.status, 0) << json.err;
     const nlohmann::json package = nlohmann::json::parse(json.out)["package"];
     EXPECT_EQ(package["mesh"], "Vane");
+    EXPECT_EQ(package["origin"]["yaw"], 64);
+    EXPECT_EQ(package["scale"]["z"], 0.2);
     EXPECT_EQ(package["sequences"][1], nlohmann::json::parse(R"({"name": "Last", "firstFrame": 1, "frameCount": 4})"));
     ASSERT_EQ(package["skins"].size(), 2u);
     EXPECT_EQ(package["skins"][0]["path"], skin().string());
