@@ -56,7 +56,7 @@ empty_kb=$(sed -n 's/^EMPTY_PEAK_KB //p' "$out/empty.txt")
 harness shell on_xvfb $build/bench/gui/polyvane_shell_bench "$data/largest_d.3d" "${empty_kb:-0}"
 harness shell_faces_hidden on_xvfb $build/bench/gui/polyvane_shell_bench "$data/largest_d.3d" "${empty_kb:-0}" \
     --faces-hidden
-echo "view on grids ..." >&2
+echo "view on generated models ..." >&2
 harness view on_xvfb $build/bench/gui/polyvane_view_bench
 
 # Median wall time in ms of two commands run alternately, 11 times each:
