@@ -1,5 +1,6 @@
 #include "material_pass.h"
 
+#include "gl_headers.h"
 #include "material_colours.h"
 #include "scene_buffers.h"
 

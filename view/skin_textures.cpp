@@ -1,6 +1,11 @@
 #include "skin_textures.h"
 
+#include "gl_headers.h"
 #include "skin_image.h"
+
+#include <algorithm>
+
+static_assert(sizeof(GLuint) == sizeof(unsigned int), "texture names are held as unsigned int");
 
 namespace {
 
@@ -36,7 +41,7 @@ void SkinTextures::load(const PackageInfo& package)
 
 void SkinTextures::clear()
 {
-    for (GLuint& name : textures_) {
+    for (unsigned int& name : textures_) {
         if (name != 0)
             glDeleteTextures(1, &name);
         name = 0;

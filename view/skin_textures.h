@@ -2,7 +2,6 @@
 // The package's skins as textures of the view's GL context, one per
 // material number that has a skin file that loads.
 
-#include "gl_headers.h"
 #include "package_script.h"
 
 #include <array>
@@ -17,9 +16,10 @@ public:
     void clear();
     // The textures went with their context: only the names are dropped.
     void forget();
-    // 0 when the material has no skin that loaded.
-    GLuint textureFor(int material) const { return textures_[static_cast<std::size_t>(material & 0xFF)]; }
+    // The GL texture name; 0 when the material has no skin that loaded.
+    unsigned int textureFor(int material) const { return textures_[static_cast<std::size_t>(material & 0xFF)]; }
 
 private:
-    std::array<GLuint, kMaterialNumbers> textures_{};
+    // GL names, held without the GL headers so windows that own one need none.
+    std::array<unsigned int, kMaterialNumbers> textures_{};
 };
