@@ -1,6 +1,7 @@
 #include "view_fixture.h"
 
 #include "material_colours.h"
+#include "gl_headers.h"
 #include "skin_image.h"
 
 #include <wx/image.h>
@@ -277,6 +278,37 @@ TEST_F(SkinsTest, AnotherModelsSkinsReplaceTheOld)
     setSkin(0, writeFile("blue.pcx", plainSkin(kBlue)));
     redraw();
     EXPECT_TRUE(nearColour(kInside, kBlue));
+}
+
+// Every kind of face once, each with a skin: the textured drawing's state
+// (textures, blending, mask, culling, light) must not reach the plain picture.
+TEST_F(SkinsTest, ThePlainPictureIsTheSameBeforeAndAfterATexturedOne)
+{
+    viewState.wireframeOn = 1;
+    viewState.boundingBoxOn = 1;
+    viewState.rotX = 20;
+    FrameShapes shapes = triangleGrid(4, 2, 40.0f);
+    fillModel(store, {shapes});
+    const std::uint8_t styles[] = {kNormal, kTwoSided, kTranslucent, kMasked, kModulated, kWeapon, kNormal | kUnlit, kMasked | kUnlit};
+    setSkin(0, writeFile("quadrants.pcx", quadrantSkin()));
+    for (std::size_t t = 0; t < 8; ++t)
+        setFace(t, styles[t], 0, {0, 0, 255, 0, 128, 255});
+    const auto whole = [&] {
+        std::vector<unsigned char> pixels(static_cast<std::size_t>(kWidth * kHeight * 3));
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    };
+    selectInList({1});
+    redraw();
+    const std::vector<unsigned char> before = whole();
+    viewState.texturedOn = 1;
+    view->DrawScene(false);
+    ASSERT_FALSE(whole() == before) << "the textured picture differs";
+    viewState.texturedOn = 0;
+    view->DrawScene(false);
+    EXPECT_TRUE(whole() == before);
 }
 
 TEST_F(SkinsTest, TexturedAndColourByMaterialExcludeEachOther)
