@@ -510,8 +510,11 @@ void CModelViewDialog::FillSequenceMenu()
     const std::size_t listed = std::min<std::size_t>(sequences.size(), kMaxSequenceItems);
     for (std::size_t i = 0; i < listed; ++i) {
         const MeshSequence& sequence = sequences[i];
-        const wxString label = wxString::Format("%s (frames %d-%d)", wxControl::EscapeMnemonics(wxString::FromUTF8(sequence.name)),
-                                                sequence.firstFrame, sequence.firstFrame + sequence.frameCount - 1);
+        const int last = sequence.firstFrame + sequence.frameCount - 1;
+        const wxString frames = sequence.frameCount <= 0 ? wxString("no frames")
+                                : sequence.frameCount == 1 ? wxString::Format("frame %d", sequence.firstFrame)
+                                                           : wxString::Format("frames %d-%d", sequence.firstFrame, last);
+        const wxString label = wxControl::EscapeMnemonics(wxString::FromUTF8(sequence.name)) + " (" + frames + ")";
         const int id = ID_ANIM_SEQUENCE_FIRST + static_cast<int>(i);
         menu->AppendRadioItem(id, label);
         menu->Enable(id, sequenceFrames(sequence, store_.frameCount()).count > 0);

@@ -16,7 +16,7 @@ void showSequencedModel(ModelStore& store, CModelViewDialog& view)
     for (int f = 0; f < 36; ++f)
         frames.push_back({Triangle{Vec3f{float(f), 0, 0}, Vec3f{float(f), 8, 0}, Vec3f{float(f), 0, 8}}});
     fillModel(store, frames);
-    store.package.sequences = {{"Walk", 10, 8}, {"Run&Jump", 30, 10}, {"Late", 40, 5}};
+    store.package.sequences = {{"Walk", 10, 8}, {"Run&Jump", 30, 10}, {"Late", 40, 5}, {"Pose", 3, 1}, {"Empty", 3, 0}};
     view.ShowNewModel();
 }
 
@@ -29,13 +29,14 @@ TEST_F(SequenceTest, MenuListsAllFramesAndTheScriptsSequences)
 {
     showSequencedModel(store, *view);
     wxMenu* menu = sequenceMenu(*view);
-    ASSERT_EQ(menu->GetMenuItemCount(), 4u);
-    const char* labels[] = {"All frames", "Walk (frames 10-17)", "Run&&Jump (frames 30-39)", "Late (frames 40-44)"};
-    for (std::size_t i = 0; i < 4; ++i) {
+    const char* labels[] = {"All frames",          "Walk (frames 10-17)", "Run&&Jump (frames 30-39)",
+                            "Late (frames 40-44)", "Pose (frame 3)",      "Empty (no frames)"};
+    ASSERT_EQ(menu->GetMenuItemCount(), std::size(labels));
+    for (std::size_t i = 0; i < std::size(labels); ++i) {
         const wxMenuItem* item = menu->FindItemByPosition(i);
         EXPECT_EQ(item->GetItemLabel(), labels[i]);
         EXPECT_TRUE(item->IsRadio()) << labels[i];
-        EXPECT_EQ(item->IsEnabled(), i != 3) << labels[i];
+        EXPECT_EQ(item->IsEnabled(), i != 3 && i != 5) << labels[i];
     }
     EXPECT_TRUE(menu->FindItemByPosition(0)->IsChecked());
     EXPECT_EQ(view->GetTitle(), "View of Model - frame 0 of 36");

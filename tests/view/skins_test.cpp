@@ -225,6 +225,10 @@ TEST_F(SkinsTest, AMissingSkinGivesTheMaterialsColourAndTheWeaponTriangleAnOutli
     }
     EXPECT_TRUE(nearColour(Vec3f{-65, 40, 20}, kBlack)) << "the weapon triangle is not filled";
     EXPECT_TRUE(colourAt(Vec3f{-65, 30, 20}, Rgb{255, 217, 0})) << "its outline";
+    // Not filled, yet a click inside it picks it.
+    const auto inside = project(Vec3f{-65, 40, 20});
+    click(static_cast<int>(inside[0]), kHeight - static_cast<int>(inside[1]));
+    EXPECT_EQ(owner.selected, std::set<int>{1});
 }
 
 TEST_F(SkinsTest, ColourByMaterialGivesEachMaterialItsColour)
