@@ -14,12 +14,13 @@ GLuint uploadTexture(const SkinImage& skin)
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    // Models are mostly small in the view: smaller copies keep a far skin from shimmering.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, skin.width, skin.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, skin.rgba.data());
+    gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA, skin.width, skin.height, GL_RGBA, GL_UNSIGNED_BYTE, skin.rgba.data());
     glBindTexture(GL_TEXTURE_2D, 0);
     return name;
 }
