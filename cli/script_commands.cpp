@@ -5,14 +5,13 @@
 
 namespace {
 
-// Opens the pair for its paths and package; a model that stopped loading
-// part-way still has both.
-bool openForScript(ModelStore& store, CliUi& ui, std::ostream& err)
+// A script is written for a whole model only: one that stopped loading
+// part-way would give it the materials of the faces read so far.
+bool openWhole(ModelStore& store, CliUi& ui, std::ostream& err)
 {
-    if (openModel(store, ui) != OpenResult::Failed)
-        return true;
+    const OpenResult opened = openModel(store, ui);
     ui.printErrors(err);
-    return false;
+    return opened == OpenResult::Complete;
 }
 
 } // namespace
@@ -21,7 +20,7 @@ int runSeq(const ModelOptions& options, std::ostream& out, std::ostream& err)
 {
     ModelStore store;
     CliUi ui(options.model);
-    if (!openForScript(store, ui, err))
+    if (!openWhole(store, ui, err))
         return ExitFileError;
     if (!store.package.found()) {
         err << "No import script in the package's Classes folder names " << store.dataPath << '\n';
@@ -36,7 +35,7 @@ int runUc(const ModelOptions& options, std::ostream& out, std::ostream& err)
 {
     ModelStore store;
     CliUi ui(options.model);
-    if (!openForScript(store, ui, err))
+    if (!openWhole(store, ui, err))
         return ExitFileError;
     if (store.package.found())
         err << "note: " << store.package.scriptPath << " already imports this pair\n";

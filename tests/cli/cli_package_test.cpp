@@ -139,4 +139,17 @@ TEST_F(CliTest, UcWritesAScriptThatNamesThePairOnceInAPackage)
     EXPECT_EQ(seq.out, "#exec MESH SEQUENCE MESH=new_vane SEQ=All STARTFRAME=0 NUMFRAMES=2\n") << seq.err;
 }
 
+TEST_F(CliPackageTest, ScriptsAreWrittenForAWholeModelOnly)
+{
+    TestPair cut = cleanPair();
+    cut.dataCut = 20;
+    const PairFiles files = writePair(cut, package() / "Models" / "vane");
+    for (const char* command : {"uc ", "seq "}) {
+        const CliRun result = run(command + quoted(files.data));
+        EXPECT_EQ(result.status, 1) << command;
+        EXPECT_EQ(result.out, "") << command;
+        EXPECT_NE(result.err.find("Unexpected end of file"), std::string::npos) << command << result.err;
+    }
+}
+
 } // namespace
