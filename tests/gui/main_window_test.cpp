@@ -221,6 +221,20 @@ TEST_F(ShellTest, TheSampleModelOpens)
     EXPECT_EQ(view.GetTitle(), wxString::Format("View of Model - frame 0 of %u", unsigned{records.store.frameCount()}));
 }
 
+TEST_F(ShellTest, OpeningAnotherModelKeepsTheCamera)
+{
+    startEditor();
+    openModel(writeThreeFaces(testFolder("camera-first")));
+    records.viewState.rotX = 33;
+    records.viewState.cameraX = 4;
+    records.viewState.cameraZ = -120;
+    openModel(writeThreeFaces(testFolder("camera-second")));
+    ASSERT_TRUE(records.store.modelOpen);
+    EXPECT_EQ(records.viewState.rotX, 33.0f);
+    EXPECT_EQ(records.viewState.cameraX, 4.0f);
+    EXPECT_EQ(records.viewState.cameraZ, -120.0f);
+}
+
 TEST_F(ShellTest, TheLargestModelIsListedOnDemand)
 {
     CMainDialog& main = startEditor();
