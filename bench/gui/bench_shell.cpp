@@ -235,8 +235,11 @@ int run(const char* modelPath, long emptyPeakKb, bool facesHidden)
 {
     EditorRecords records;
     BenchPrompts prompts;
-    // Every run starts from the defaults and leaves the user's own settings alone.
-    const std::filesystem::path settingsFile = std::filesystem::current_path() / "bench_shell_settings.conf";
+    // Every run starts from the defaults and leaves the user's own settings
+    // alone; the file goes to the temporary folder, since the benchmark script
+    // runs from the source tree.
+    const std::filesystem::path settingsFile =
+        std::filesystem::temp_directory_path() / "polyvane_bench_shell_settings.conf";
     std::filesystem::remove(settingsFile);
     Settings settings(wxString::FromUTF8(settingsFile.u8string()));
     wxWeakRef<CMainDialog> main = new CMainDialog(records, prompts, settings);
