@@ -105,8 +105,9 @@ void MaterialPass::sortFaces(std::size_t faces, const MaterialScene& scene, bool
             weaponEdges_.insert(weaponEdges_.end(), {a, a + 1, a + 1, a + 2, a + 2, a});
             continue;
         }
-        bool twoSided = false;
-        const int kind = kindOf(style, twoSided);
+        // Flat colours show which faces share a material: none blends or hides.
+        bool twoSided = true;
+        const int kind = textured ? kindOf(style, twoSided) : Opaque;
         const bool unlit = (triangle.polyType() & kFlagUnlit) != 0;
         pushFace(buckets_[bucketOf(kind, twoSided, unlit, triangle.materialIndex())], face);
     }

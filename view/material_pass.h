@@ -1,7 +1,8 @@
 #pragma once
 // The solid faces as the game draws them: each face with its material's skin
-// (or its material's flat colour), its style and its flags. Drawn in place of
-// the plain solid pass when Textured or Colour by Material is on.
+// (or its material's flat colour), its style and its flags; or, for Colour by
+// Material, each face opaque in its material's colour from both sides. Drawn
+// in place of the plain solid pass when either is on.
 
 #include "highlight_set.h"
 #include "mesh_format.h"

@@ -231,43 +231,46 @@ TEST_F(SkinsTest, AMissingSkinGivesTheMaterialsColourAndTheWeaponTriangleAnOutli
     EXPECT_EQ(owner.selected, std::set<int>{1});
 }
 
+// Whatever their styles: a face that blends or masks in the game is here
+// just its material's colour, seen from both sides.
 TEST_F(SkinsTest, ColourByMaterialGivesEachMaterialItsColour)
 {
     viewState.colourByMaterialOn = 1;
+    viewState.rotX = 180;
     const Triangle left{Vec3f{-90, -30, 20}, Vec3f{-10, -30, 20}, Vec3f{-50, 30, 20}};
     const Triangle right{Vec3f{10, -30, 20}, Vec3f{90, -30, 20}, Vec3f{50, 30, 20}};
-    fillModel(store, {{left, right}});
+    const Triangle middle{Vec3f{-20, 40, 20}, Vec3f{20, 40, 20}, Vec3f{0, 80, 20}};
+    fillModel(store, {{left, right, middle}});
     // A skin is there, but this picture does not use it.
     setSkin(1, writeFile("green.pcx", plainSkin(kGreen)));
-    setFace(0, kNormal | kUnlit, 1);
+    setFace(0, kModulated | kUnlit, 1);
     setFace(1, kNormal | kUnlit, 2);
+    setFace(2, kTranslucent | kUnlit, 2);
+    selectInList({2});
     redraw();
     EXPECT_NE(rgbOfMaterial(1), rgbOfMaterial(2));
     EXPECT_TRUE(nearColour(Vec3f{-50, -10, 20}, rgbOfMaterial(1)));
     EXPECT_TRUE(nearColour(Vec3f{50, -10, 20}, rgbOfMaterial(2)));
+    EXPECT_TRUE(nearColour(Vec3f{0, 55, 20}, rgbOf(0.8f, 0.1f, 0.1f))) << "selected";
 }
 
 TEST_F(SkinsTest, SelectedFacesStayRedUnderTranslucentFaces)
 {
     const Rgb front{60, 70, 200};
-    for (const bool textured : {true, false}) {
-        viewState.texturedOn = textured ? 1 : 0;
-        viewState.colourByMaterialOn = textured ? 0 : 1;
-        viewState.wireframeOn = 1;
-        // A translucent face in front of the selected one, a plain face in front of that.
-        const Triangle nearest{Vec3f{-10, -10, 40}, Vec3f{10, -10, 40}, Vec3f{0, 10, 40}};
-        fillModel(store, {{kBackFace, kFrontFace, nearest}});
-        setSkin(1, writeFile("front.pcx", plainSkin(front)));
-        setFace(0, kNormal, 1);
-        setFace(1, kTranslucent | kUnlit, 1);
-        setFace(2, kNormal | kUnlit, 1);
-        selectInList({0});
-        redraw();
-        EXPECT_TRUE(nearColour(Vec3f{-30, -30, 0}, rgbOf(0.8f, 0.1f, 0.1f))) << "behind the translucent face";
-        // The selected face is still hidden where a solid face lies in front.
-        EXPECT_TRUE(nearColour(Vec3f{0, -3, 40}, textured ? front : rgbOfMaterial(1))) << textured;
-        store.package.skins.clear();
-    }
+    viewState.texturedOn = 1;
+    viewState.wireframeOn = 1;
+    // A translucent face in front of the selected one, a plain face in front of that.
+    const Triangle nearest{Vec3f{-10, -10, 40}, Vec3f{10, -10, 40}, Vec3f{0, 10, 40}};
+    fillModel(store, {{kBackFace, kFrontFace, nearest}});
+    setSkin(1, writeFile("front.pcx", plainSkin(front)));
+    setFace(0, kNormal, 1);
+    setFace(1, kTranslucent | kUnlit, 1);
+    setFace(2, kNormal | kUnlit, 1);
+    selectInList({0});
+    redraw();
+    EXPECT_TRUE(nearColour(Vec3f{-30, -30, 0}, rgbOf(0.8f, 0.1f, 0.1f))) << "behind the translucent face";
+    // The selected face is still hidden where a solid face lies in front.
+    EXPECT_TRUE(nearColour(Vec3f{0, -3, 40}, front));
 }
 
 TEST_F(SkinsTest, AnotherModelsSkinsReplaceTheOld)
