@@ -92,9 +92,13 @@ void MaterialPass::sortFaces(std::size_t faces, const MaterialScene& scene, bool
         texCoords_.resize(faces * 6);
     for (std::size_t face = 0; face < faces; ++face) {
         const MeshTriangle& triangle = scene.triangles[face];
-        if (textured)
-            for (std::size_t i = 0; i < 6; ++i)
-                texCoords_[6 * face + i] = static_cast<float>(triangle.bytes[8 + i]) / kSkinUnits;
+        if (textured) {
+            for (int corner = 0; corner < 3; ++corner) {
+                float* st = &texCoords_[6 * face + 2 * static_cast<std::size_t>(corner)];
+                st[0] = static_cast<float>(triangle.u(corner)) / kSkinUnits;
+                st[1] = static_cast<float>(triangle.v(corner)) / kSkinUnits; // rows go down the skin, as uploaded
+            }
+        }
         if (scene.highlights.contains(face)) {
             pushFace(selected_, face);
             continue;
