@@ -1,7 +1,7 @@
 #pragma once
 // Command and control ids of the main window and its dialogs. wx menu ids
-// must stay below 32767, so the menu commands take the stock ids; control ids
-// keep their template numbers.
+// must stay below 32767, so the menu commands take the stock ids, or a block
+// of our own beside the view's; control ids keep their template numbers.
 
 #include <wx/defs.h>
 
@@ -10,8 +10,15 @@ enum MainCommandId : int {
     ID_FILE_SAVE = wxID_SAVE,
     ID_FILE_SAVEAS = wxID_SAVEAS,
     ID_FILE_EXIT = wxID_EXIT,
+    ID_EDIT_UNDO = wxID_UNDO,
+    ID_EDIT_REDO = wxID_REDO,
+    ID_EDIT_SELECT_ALL = wxID_SELECTALL,
     ID_HELP_CONTENTS = wxID_HELP_CONTENTS,
     ID_HELP_ABOUT = wxID_ABOUT,
+    // Our own block, beside the view's.
+    ID_FILE_RECENT = 21500,
+    // The recent pairs, newest first, from here on.
+    ID_FILE_RECENT_FIRST = 21501,
 };
 
 enum ShellControlId : int {

@@ -6,6 +6,7 @@
 #include "model_files.h"
 #include "model_view_dialog.h"
 #include "platform.h"
+#include "recent_menu.h"
 #include "settings.h"
 #include "shell_prompts.h"
 #include "view_settings.h"
@@ -28,6 +29,12 @@ const char* const kSaveAsFilter = "Unreal Model Files (*_d.3d)|*_d.3d|All Files 
 namespace {
 
 constexpr long kMainStyle = wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX;
+const char* const kLastFolderKey = "Files/LastFolder";
+
+wxString folderOf(const std::string& path)
+{
+    return wxFileName(wxString::FromUTF8(path)).GetPath();
+}
 
 } // namespace
 
@@ -62,8 +69,14 @@ void CMainDialog::OnInitDialog()
     viewWindow_->SetIcon(appIcon_);
 
     gameFolder_ = lookUpGameFolder();
-    openDialog_ = std::make_unique<wxFileDialog>(this, "Open", wxString::FromUTF8(gameFolder_),
-                                                 wxString(), kOpenFilter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    // The folder of the model last opened or saved, while it is there; else the game's.
+    wxString startFolder = settings_.readText(kLastFolderKey);
+    if (!wxFileName::DirExists(startFolder))
+        startFolder = wxString::FromUTF8(gameFolder_);
+    openDialog_ = std::make_unique<wxFileDialog>(this, "Open", startFolder, wxString(), kOpenFilter,
+                                                 wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    recent_ = loadRecentFiles(settings_);
+    ShowRecentFiles();
 
     faceList_->Attach(records_.store);
     BindEvents();
@@ -93,6 +106,13 @@ void CMainDialog::BindEvents()
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFileSave(); }, ID_FILE_SAVE);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnEditFaces(); }, IDC_EDIT_FACES);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnHelpAbout(); }, ID_HELP_ABOUT);
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent& event) { OnFileRecent(static_cast<std::size_t>(event.GetId() - ID_FILE_RECENT_FIRST)); },
+        ID_FILE_RECENT_FIRST, ID_FILE_RECENT_FIRST + static_cast<int>(RecentFiles::kMaxPairs) - 1);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnEditUndo(); }, ID_EDIT_UNDO);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnEditRedo(); }, ID_EDIT_REDO);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnEditSelectAll(); }, ID_EDIT_SELECT_ALL);
     Bind(wxEVT_CHAR_HOOK, &CMainDialog::OnCharHook, this);
     // The view goes and comes back with its owner.
     Bind(wxEVT_ICONIZE, [this](wxIconizeEvent& event) {
@@ -122,19 +142,72 @@ void CMainDialog::BindEvents()
 
 void CMainDialog::OnFileOpen()
 {
-    openPair(records_.store, *this);
-    UpdateCommandStates();
+    AfterFileCommand(openPair(records_.store, *this));
 }
 
 void CMainDialog::OnFileSave()
 {
     saveModel(records_.store, *this);
-    UpdateCommandStates();
+    AfterFileCommand(false);
 }
 
 void CMainDialog::OnFileSaveAs()
 {
     saveModelAs(records_.store, *this);
+    AfterFileCommand(false);
+}
+
+void CMainDialog::OpenPickedFile(const std::string& path)
+{
+    AfterFileCommand(openPairFiles(records_.store, *this, derivePairPaths(path), path));
+}
+
+void CMainDialog::OnFileRecent(std::size_t index)
+{
+    if (index >= recent_.pairs().size())
+        return;
+    const RecentPair pair = recent_.pairs()[index];
+    wxString missing;
+    for (const std::string& path : {pair.dataPath, pair.animPath})
+        if (!wxFileName::FileExists(wxString::FromUTF8(path)))
+            missing += "\n" + wxString::FromUTF8(path);
+    if (!missing.empty()) {
+        recent_.remove(index);
+        KeepRecentFiles();
+        RunModal([this, &missing] {
+            return prompts_.showMessage(this, "The model is no longer there:" + missing +
+                                                  "\nIt was taken off the recent files.",
+                                        "Polyvane", wxOK | wxICON_INFORMATION);
+        });
+        return;
+    }
+    AfterFileCommand(openPairFiles(records_.store, *this, {pair.dataPath, pair.animPath}, pair.dataPath));
+}
+
+void CMainDialog::ShowRecentFiles()
+{
+    fillRecentMenu(*GetMenuBar()->FindItem(ID_FILE_RECENT), recent_, ID_FILE_RECENT_FIRST);
+}
+
+void CMainDialog::KeepRecentFiles()
+{
+    saveRecentFiles(settings_, recent_);
+    ShowRecentFiles();
+}
+
+void CMainDialog::AfterFileCommand(bool opened)
+{
+    ModelStore& store = records_.store;
+    if (opened)
+        history_.clear();
+    else if (!store.modified)
+        history_.markSaved(); // written, or asked to be saved and then written
+    if (store.modelOpen) {
+        recent_.add({store.dataPath, store.animPath});
+        KeepRecentFiles();
+        settings_.writeText(kLastFolderKey, folderOf(store.dataPath));
+        settings_.flush();
+    }
     UpdateCommandStates();
 }
 
@@ -144,6 +217,9 @@ void CMainDialog::UpdateCommandStates()
     const bool open = records_.store.modelOpen;
     menu->Enable(ID_FILE_SAVE, open);
     menu->Enable(ID_FILE_SAVEAS, open);
+    menu->Enable(ID_EDIT_UNDO, history_.canUndo());
+    menu->Enable(ID_EDIT_REDO, history_.canRedo());
+    SetTitle(wxString::FromUTF8((records_.store.modified ? "*" : "") + title_));
 }
 
 void CMainDialog::OnFileExit()
@@ -167,10 +243,44 @@ void CMainDialog::OnEditFaces()
     fxDialog_.editState = mergeFaceAttributes(records_.store.triangles, faces);
     if (RunModal([this] { return fxDialog_.DoModal(this); }) != wxID_OK)
         return;
-    records_.store.modified = true;
-    faces = selectedFaces();
-    applyFaceAttributes(fxDialog_.editState, records_.store.triangles, faces);
+    ApplyFaceEdit(fxDialog_.editState, selectedFaces());
+}
+
+void CMainDialog::ApplyFaceEdit(const FaceEditState& state, const std::vector<int>& faces)
+{
+    std::vector<MeshTriangle>& triangles = records_.store.triangles;
+    const std::vector<FaceAttributes> before = attributesOf(triangles, faces);
+    applyFaceAttributes(state, triangles, faces);
+    history_.record(triangles, faces, before);
+    AfterFacesChanged();
+}
+
+void CMainDialog::OnEditUndo()
+{
+    if (history_.undo(records_.store.triangles))
+        AfterFacesChanged();
+}
+
+void CMainDialog::OnEditRedo()
+{
+    if (history_.redo(records_.store.triangles))
+        AfterFacesChanged();
+}
+
+void CMainDialog::AfterFacesChanged()
+{
+    records_.store.modified = history_.modified();
     RefreshFaceList();
+    UpdateCommandStates();
+}
+
+void CMainDialog::OnEditSelectAll()
+{
+    if (faceList_->GetItemCount() == 0)
+        return;
+    // Row -1 addresses every row at once, as ClearFaceSelection does.
+    faceList_->SetItemState(-1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    ScheduleSync();
 }
 
 void CMainDialog::OnCancel()
@@ -350,6 +460,8 @@ std::optional<std::string> CMainDialog::chooseOpenPath()
 {
     if (!openDialog_)
         return std::nullopt;
+    if (records_.store.modelOpen)
+        openDialog_->SetDirectory(folderOf(records_.store.dataPath));
     const std::optional<wxString> path = ChooseFile(*openDialog_);
     if (!path)
         return std::nullopt;
@@ -358,7 +470,7 @@ std::optional<std::string> CMainDialog::chooseOpenPath()
 
 std::optional<std::string> CMainDialog::chooseSavePath()
 {
-    wxFileDialog dialog(this, "Save As", wxString(), wxString(), kSaveAsFilter,
+    wxFileDialog dialog(this, "Save As", folderOf(records_.store.dataPath), wxString(), kSaveAsFilter,
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     const std::optional<wxString> chosen = ChooseFile(dialog);
     if (!chosen)
@@ -403,7 +515,8 @@ void CMainDialog::showFileError(const std::string& text, const std::string& path
 
 void CMainDialog::setTitle(const std::string& title)
 {
-    SetTitle(wxString::FromUTF8(title));
+    title_ = title;
+    UpdateCommandStates();
 }
 
 void CMainDialog::refreshFaceList()

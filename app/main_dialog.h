@@ -3,8 +3,10 @@
 // Open dialog, and the one close flow that every way of quitting runs. It
 // owns the view window and serves the file commands and the view as their UI.
 
+#include "edit_history.h"
 #include "editor_records.h"
 #include "editor_ui.h"
+#include "recent_files.h"
 #include "face_fx_dialog.h"
 #include "view_owner.h"
 
@@ -35,9 +37,19 @@ public:
     void OnFileOpen();
     void OnFileSave();
     void OnFileSaveAs();
+    // Opens the pair of a file named on the command line or dropped on a
+    // window, asking to save first as Open does.
+    void OpenPickedFile(const std::string& path);
+    // File > Recent Files, the index-th pair; one no longer there is taken off the list.
+    void OnFileRecent(std::size_t index);
     void OnFileExit() override;
     void OnHelpAbout();
     void OnEditFaces();
+    // The Edit flow once its dialog said OK: one step that Undo takes back.
+    void ApplyFaceEdit(const FaceEditState& state, const std::vector<int>& faces);
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnEditSelectAll();
     void OnCancel();
     void OnClose();
 
@@ -57,6 +69,7 @@ public:
 
     CModelViewDialog& viewWindow() { return *viewWindow_; }
     CFaceListCtrl& faceList() { return *faceList_; }
+    const EditHistory& editHistory() const { return history_; }
     // Empty once the close flow has shut the window down.
     wxFileDialog* openDialog() { return openDialog_.get(); }
     const std::string& gameFolder() const { return gameFolder_; }
@@ -74,8 +87,15 @@ public:
 private:
     void OnInitDialog();
     void BindEvents();
-    // Menu items that depend on the model, after every command that may change it.
+    // Menu items and the title's modified mark, after every command that may change them.
     void UpdateCommandStates();
+    // After an edit, Undo or Redo: modified follows the undo position.
+    void AfterFacesChanged();
+    // After a command that may have written the model's file or opened another.
+    void AfterFileCommand(bool opened);
+    void ShowRecentFiles();
+    // Into the settings, and onto the menu.
+    void KeepRecentFiles();
     void ShutDown();
     void OnCloseWindow(wxCloseEvent& event);
     void OnCharHook(wxKeyEvent& event);
@@ -95,6 +115,10 @@ private:
     wxStaticText* polyCountText_ = nullptr;
     wxIcon appIcon_;
     std::string gameFolder_;
+    EditHistory history_;
+    RecentFiles recent_;
+    // The title the file commands set; a "*" goes before it while there are unsaved edits.
+    std::string title_ = "Polyvane";
 
     bool syncPending_ = false;
     // While a modal run of ours is up, close requests are refused, so the

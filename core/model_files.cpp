@@ -179,18 +179,25 @@ void resetModel(ModelStore& store)
     store.package = {};
 }
 
-void openPair(ModelStore& store, EditorUi& ui, DataFileAccess access, FrameReading frames)
+bool openPair(ModelStore& store, EditorUi& ui, DataFileAccess access, FrameReading frames)
 {
     const std::optional<std::string> picked = ui.chooseOpenPath();
-    if (!picked || !confirmDropModel(store, ui))
-        return;
+    if (!picked)
+        return false;
+    return openPairFiles(store, ui, derivePairPaths(*picked), *picked, access, frames);
+}
+
+bool openPairFiles(ModelStore& store, EditorUi& ui, const PairPaths& paths, const std::string& titlePath,
+                   DataFileAccess access, FrameReading frames)
+{
+    if (!confirmDropModel(store, ui))
+        return false;
 
     ui.stopPlayback();
     store.currentFrame = 0;
     resetModel(store);
     store.modified = false;
 
-    const PairPaths paths = derivePairPaths(*picked);
     store.dataPath = paths.dataPath;
     store.animPath = paths.animPath;
 
@@ -203,14 +210,15 @@ void openPair(ModelStore& store, EditorUi& ui, DataFileAccess access, FrameReadi
         reportFileError(ui, ErrOpenFailed, store.animPath);
     if (!data || !anim) {
         ui.exitProcess(1);
-        return;
+        return true;
     }
 
     store.dataFile = std::move(data);
     store.animFile = std::move(anim);
     store.modelOpen = true;
     store.package = findPackageInfo(store.dataPath, store.animPath);
-    loadPair(store, ui, *picked, frames);
+    loadPair(store, ui, titlePath, frames);
+    return true;
 }
 
 void loadPair(ModelStore& store, EditorUi& ui, const std::string& pickedPath, FrameReading frames)

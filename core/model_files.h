@@ -28,9 +28,16 @@ enum class DataFileAccess { ReadWrite, ReadOnly };
 // that the animation file is long enough for them and reads none.
 enum class FrameReading { Hold, Skip };
 
-// File > Open, the whole sequence from the dialog to the list refresh.
-void openPair(ModelStore& store, EditorUi& ui, DataFileAccess access = DataFileAccess::ReadWrite,
+// File > Open, the whole sequence from the dialog to the list refresh. True
+// when the held model was dropped for the picked pair.
+bool openPair(ModelStore& store, EditorUi& ui, DataFileAccess access = DataFileAccess::ReadWrite,
               FrameReading frames = FrameReading::Hold);
+// Open after its dialog: asks to save first, then opens the two files (a
+// file named on the command line or dropped on a window comes here with
+// derivePairPaths' pair, a recent pair with its own); titled by titlePath.
+// True when the held model was dropped for them.
+bool openPairFiles(ModelStore& store, EditorUi& ui, const PairPaths& paths, const std::string& titlePath,
+                   DataFileAccess access = DataFileAccess::ReadWrite, FrameReading frames = FrameReading::Hold);
 // Drops the held model; called by openPair.
 void resetModel(ModelStore& store);
 // Reads both held streams; called by openPair once both are open. Whether

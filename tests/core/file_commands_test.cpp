@@ -192,3 +192,24 @@ TEST(FileCommandsBeforeOpen, SaveAndSaveAsHaveNothingToWrite)
 }
 
 } // namespace
+
+TEST_F(FileCommands, OpenPairFilesTakesBothPathsAsGivenAndAsksFirst)
+{
+    // A pair as Save As leaves it: the data file written elsewhere, the animation the one read.
+    const std::string copy = dir.file("copy_d.3d");
+    writeBytes(copy, makePair(3, 4, 3, 9).data);
+
+    ui.answers.push_back(SaveAnswer::Cancel);
+    EXPECT_FALSE(openPairFiles(store, ui, {copy, robot.anim}, copy));
+    EXPECT_EQ(ui.takeCalls(), Calls{"askSaveChanges"});
+    expectRobotStillOpen();
+
+    ui.answers.push_back(SaveAnswer::No);
+    EXPECT_TRUE(openPairFiles(store, ui, {copy, robot.anim}, copy));
+    EXPECT_EQ(ui.takeCalls(), (Calls{"askSaveChanges", "stopPlayback", title(copy), "refreshFaceList"}));
+    EXPECT_EQ(store.dataPath, copy);
+    EXPECT_EQ(store.animPath, robot.anim);
+    EXPECT_EQ(store.triangles.size(), 3u);
+    EXPECT_EQ(store.frames.size(), 3u);
+    EXPECT_FALSE(store.modified);
+}

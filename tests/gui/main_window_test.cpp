@@ -85,14 +85,21 @@ TEST_F(ShellTest, StartUpBuildsBothWindowsWithMenusAndColumns)
     EXPECT_TRUE(view.GetIcon().IsOk());
 
     wxMenuBar& bar = *main.GetMenuBar();
-    ASSERT_EQ(bar.GetMenuCount(), 2u);
+    ASSERT_EQ(bar.GetMenuCount(), 3u);
     expectMenu(bar, 0, "&File",
                {{"&Open...", ID_FILE_OPEN, false},
                 {"&Save", ID_FILE_SAVE, false},
                 {"Save &As...", ID_FILE_SAVEAS, false},
+                {"&Recent Files", ID_FILE_RECENT, false},
                 {nullptr, 0, false},
                 {"E&xit", ID_FILE_EXIT, false}});
-    expectMenu(bar, 1, "&Help",
+    expectMenu(bar, 1, "&Edit",
+               {{"&Undo\tCtrl+Z", ID_EDIT_UNDO, false},
+                {"&Redo\tCtrl+Y", ID_EDIT_REDO, false},
+                {nullptr, 0, false},
+                {"Select &All\tCtrl+A", ID_EDIT_SELECT_ALL, false}});
+    EXPECT_EQ(bar.FindItem(ID_EDIT_REDO)->GetExtraAccels().size(), 1u) << "Ctrl+Shift+Z";
+    expectMenu(bar, 2, "&Help",
                {{"&Contents...", ID_HELP_CONTENTS, false}, {nullptr, 0, false}, {"&About...", ID_HELP_ABOUT, false}});
 
     wxMenuBar& viewBar = *view.GetMenuBar();

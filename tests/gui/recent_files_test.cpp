@@ -1,0 +1,113 @@
+#include "shell_fixture.h"
+
+#include "command_ids.h"
+#include "recent_menu.h"
+
+#include <wx/filedlg.h>
+#include <wx/menu.h>
+
+#include <filesystem>
+
+namespace {
+
+std::vector<wxString> recentLabels(CMainDialog& main)
+{
+    std::vector<wxString> labels;
+    for (const wxMenuItem* item : main.GetMenuBar()->FindItem(ID_FILE_RECENT)->GetSubMenu()->GetMenuItems())
+        labels.push_back(item->GetItemLabel());
+    return labels;
+}
+
+wxString label(int number, const std::string& path)
+{
+    return wxString::Format("&%d ", number) + wxString::FromUTF8(path);
+}
+
+} // namespace
+
+TEST_F(ShellTest, RecentFilesKeepTheLastPairsAcrossARestart)
+{
+    const std::string folder = testFolder("recent_files");
+    const std::string first = writeModelPair(folder, "first", {{0, 1, 2, 0, 0}}, 3);
+    const std::string second = writeModelPair(folder, "second", {{0, 1, 2, 0, 0}, {0, 1, 2, 1, 0}}, 3);
+    {
+        CMainDialog& main = startEditor();
+        EXPECT_FALSE(main.GetMenuBar()->FindItem(ID_FILE_RECENT)->IsEnabled()) << "nothing to show yet";
+        openModel(first);
+        openModel(second);
+        // Save As makes a pair of the new data file and the animation read.
+        prompts.fileChoices.push_back(wxString::FromUTF8(folder + "/copy_d.3d"));
+        main.OnFileSaveAs();
+        EXPECT_EQ(recentLabels(main), (std::vector<wxString>{label(1, folder + "/copy_d.3d"), label(2, second),
+                                                             label(3, first)}));
+        EXPECT_TRUE(main.GetMenuBar()->FindItem(ID_FILE_RECENT)->IsEnabled());
+        main.OnClose();
+        pumpEvents();
+    }
+    Settings restarted(wxString::FromUTF8(configPath));
+    main_ = new CMainDialog(records, prompts, restarted);
+    main_->Show();
+    pumpEvents();
+    ASSERT_EQ(recentLabels(*main_).size(), 3u);
+
+    sendMenuCommand(*main_, ID_FILE_RECENT_FIRST); // the copy, with second's animation
+    EXPECT_EQ(main_->GetTitle(), wxString::FromUTF8("Polyvane - " + folder + "/copy_d.3d"));
+    EXPECT_EQ(records.store.animPath, folder + "/second_a.3d");
+    EXPECT_EQ(records.store.triangles.size(), 2u);
+    sendMenuCommand(*main_, ID_FILE_RECENT_FIRST + 2); // first
+    EXPECT_EQ(main_->GetTitle(), wxString::FromUTF8("Polyvane - " + first));
+    EXPECT_EQ(recentLabels(*main_).front(), label(1, first));
+    EXPECT_TRUE(prompts.messages.empty());
+    main_->OnClose();
+    pumpEvents();
+}
+
+TEST_F(ShellTest, AVanishedRecentFileIsTakenOffWithAMessage)
+{
+    const std::string folder = testFolder("recent_vanished");
+    const std::string kept = writeModelPair(folder, "kept", {{0, 1, 2, 0, 0}}, 3);
+    const std::string gone = writeModelPair(folder, "gone", {{0, 1, 2, 0, 0}}, 3);
+    CMainDialog& main = startEditor();
+    openModel(kept);
+    openModel(gone);
+    openModel(kept);
+    std::filesystem::remove(folder + "/gone_a.3d");
+
+    main.OnFileRecent(1);
+    ASSERT_TRUE(editorAlive());
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].caption, "Polyvane");
+    EXPECT_TRUE(prompts.messages[0].text.Contains(wxString::FromUTF8(folder + "/gone_a.3d")));
+    EXPECT_FALSE(prompts.messages[0].text.Contains(wxString::FromUTF8(gone))) << "only the missing file is named";
+    EXPECT_EQ(recentLabels(main), std::vector<wxString>{label(1, kept)});
+    EXPECT_EQ(main.GetTitle(), wxString::FromUTF8("Polyvane - " + kept)) << "the open model stays";
+    EXPECT_EQ(loadRecentFiles(Settings(wxString::FromUTF8(configPath))).pairs().size(), 1u);
+}
+
+TEST_F(ShellTest, OpenAndSaveAsStartInTheModelsFolderAndTheLastOneIsRemembered)
+{
+    const std::string folder = testFolder("dialog_folders");
+    const std::string model = writeThreeFaces(folder);
+    {
+        CMainDialog& main = startEditor();
+        openModel(model);
+        prompts.fileChoices.push_back(std::nullopt);
+        main.OnFileOpen();
+        prompts.fileChoices.push_back(std::nullopt);
+        main.OnFileSaveAs();
+        ASSERT_EQ(prompts.fileDialogs.size(), 3u);
+        EXPECT_EQ(prompts.fileDialogs[1].directory, wxString::FromUTF8(folder));
+        EXPECT_TRUE(prompts.fileDialogs[2].style & wxFD_SAVE);
+        EXPECT_EQ(prompts.fileDialogs[2].directory, wxString::FromUTF8(folder));
+        main.OnClose();
+        pumpEvents();
+    }
+    Settings restarted(wxString::FromUTF8(configPath));
+    main_ = new CMainDialog(records, prompts, restarted);
+    pumpEvents();
+    prompts.fileChoices.push_back(std::nullopt);
+    main_->OnFileOpen();
+    EXPECT_EQ(prompts.fileDialogs.back().directory, wxString::FromUTF8(folder)) << "the last folder, remembered";
+    main_->OnClose();
+    pumpEvents();
+}
