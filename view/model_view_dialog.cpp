@@ -57,6 +57,16 @@ bool chooseGlAttributes(wxGLAttributes& attributes)
     return found;
 }
 
+// The frames the script gives a sequence, as its menu item shows them.
+wxString framesText(const MeshSequence& sequence)
+{
+    if (sequence.frameCount <= 0)
+        return "no frames";
+    if (sequence.frameCount == 1)
+        return wxString::Format("frame %d", sequence.firstFrame);
+    return wxString::Format("frames %d-%d", sequence.firstFrame, sequence.firstFrame + sequence.frameCount - 1);
+}
+
 ViewPoint pointOf(const wxMouseEvent& event)
 {
     return ViewPoint{event.GetX(), event.GetY()};
@@ -510,11 +520,8 @@ void CModelViewDialog::FillSequenceMenu()
     const std::size_t listed = std::min<std::size_t>(sequences.size(), kMaxSequenceItems);
     for (std::size_t i = 0; i < listed; ++i) {
         const MeshSequence& sequence = sequences[i];
-        const int last = sequence.firstFrame + sequence.frameCount - 1;
-        const wxString frames = sequence.frameCount <= 0 ? wxString("no frames")
-                                : sequence.frameCount == 1 ? wxString::Format("frame %d", sequence.firstFrame)
-                                                           : wxString::Format("frames %d-%d", sequence.firstFrame, last);
-        const wxString label = wxControl::EscapeMnemonics(wxString::FromUTF8(sequence.name)) + " (" + frames + ")";
+        const wxString label =
+            wxControl::EscapeMnemonics(wxString::FromUTF8(sequence.name)) + " (" + framesText(sequence) + ")";
         const int id = ID_ANIM_SEQUENCE_FIRST + static_cast<int>(i);
         menu->AppendRadioItem(id, label);
         menu->Enable(id, sequenceFrames(sequence, store_.frameCount()).count > 0);

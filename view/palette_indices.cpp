@@ -28,12 +28,13 @@ std::optional<PaletteIndices> decodePcx(const std::vector<std::uint8_t>& file)
     if (!sideOk(width) || !sideOk(height) || lineBytes < static_cast<std::size_t>(width))
         return std::nullopt;
 
+    // The palette at the end is no pixel data: a stream cut short stops there.
+    const std::size_t end =
+        file.size() >= kPcxHeaderSize + kPcxPaletteSize && file[file.size() - kPcxPaletteSize] == 0x0C
+            ? file.size() - kPcxPaletteSize
+            : file.size();
     // Runs may carry over from one line into the next: decode all lines as
     // one stream, then keep width bytes of each.
-    // The palette at the end is no pixel data: a stream cut short stops there.
-    const std::size_t end = file.size() >= kPcxHeaderSize + kPcxPaletteSize && file[file.size() - kPcxPaletteSize] == 0x0C
-                                ? file.size() - kPcxPaletteSize
-                                : file.size();
     std::vector<std::uint8_t> lines(lineBytes * static_cast<std::size_t>(height));
     std::size_t in = kPcxHeaderSize;
     std::size_t out = 0;

@@ -20,7 +20,8 @@ TEST(MaterialColours, EveryNumberItsOwnColourNeighboursFarApartNoneLikeSelectedR
     for (int m = 0; m < 256; ++m) {
         const MaterialColour c = materialColour(m);
         // As 8-bit colours in the picture.
-        EXPECT_TRUE(seen.insert({std::lround(c[0] * 255), std::lround(c[1] * 255), std::lround(c[2] * 255)}).second) << m;
+        EXPECT_TRUE(seen.insert({std::lround(c[0] * 255), std::lround(c[1] * 255), std::lround(c[2] * 255)}).second)
+            << m;
         EXPECT_GT(distance(c, selectedRed), 0.2f) << m;
         if (m > 0) {
             EXPECT_GT(distance(c, materialColour(m - 1)), 0.25f) << m;

@@ -39,9 +39,11 @@ Bytes pcxFile(int width, int height, const Bytes& indices, const Palette& palett
         }
     }
     file.push_back(0x0C);
-    for (int i = 0; i < 256; ++i)
-        for (int c = 0; c < 3; ++c)
-            file.push_back(static_cast<std::uint8_t>(i < static_cast<int>(palette.size()) ? palette[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)] : 0));
+    Palette full = palette;
+    full.resize(256, Rgb{0, 0, 0});
+    for (const Rgb& colour : full)
+        for (int component : colour)
+            file.push_back(static_cast<std::uint8_t>(component));
     return file;
 }
 
@@ -57,7 +59,8 @@ Bytes quadrantSkin()
     Bytes indices(64);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
-            indices[static_cast<std::size_t>(y * 8 + x)] = static_cast<std::uint8_t>(y < 4 ? (x < 4 ? 1 : 2) : (x < 4 ? 3 : 0));
+            indices[static_cast<std::size_t>(y * 8 + x)] =
+                static_cast<std::uint8_t>(y < 4 ? (x < 4 ? 1 : 2) : (x < 4 ? 3 : 0));
     return pcxFile(8, 8, indices, {kMagenta, kGreen, kBlue, kMagenta});
 }
 
@@ -105,7 +108,8 @@ protected:
     }
 
     // polyType, material and the corners' (u, v) of face t.
-    void setFace(std::size_t t, std::uint8_t polyType, std::uint8_t material, std::array<std::uint8_t, 6> uv = {8, 100, 100, 100, 54, 8})
+    void setFace(std::size_t t, std::uint8_t polyType, std::uint8_t material,
+                 std::array<std::uint8_t, 6> uv = {8, 100, 100, 100, 54, 8})
     {
         store.triangles[t].setPolyType(polyType);
         store.triangles[t].setMaterialIndex(material);
@@ -296,7 +300,8 @@ TEST_F(SkinsTest, ThePlainPictureIsTheSameBeforeAndAfterATexturedOne)
     viewState.rotX = 20;
     FrameShapes shapes = triangleGrid(4, 2, 40.0f);
     fillModel(store, {shapes});
-    const std::uint8_t styles[] = {kNormal, kTwoSided, kTranslucent, kMasked, kModulated, kWeapon, kNormal | kUnlit, kMasked | kUnlit};
+    const std::uint8_t styles[] = {kNormal,    kTwoSided, kTranslucent,     kMasked,
+                                   kModulated, kWeapon,   kNormal | kUnlit, kMasked | kUnlit};
     setSkin(0, writeFile("quadrants.pcx", quadrantSkin()));
     for (std::size_t t = 0; t < 8; ++t)
         setFace(t, styles[t], 0, {0, 0, 255, 0, 128, 255});
