@@ -1,8 +1,5 @@
 #include "view_fixture.h"
 
-#include "camera_fit.h"
-#include "gl_headers.h"
-
 #include <wx/glcanvas.h>
 
 #include <algorithm>
@@ -19,12 +16,8 @@ struct Extent {
     int height() const { return top - bottom + 1; }
 };
 
-Extent litExtent(int width, int height)
+Extent litExtent(const std::vector<unsigned char>& raw, int width, int height)
 {
-    std::vector<unsigned char> raw(static_cast<std::size_t>(width * height * 3));
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, raw.data());
     Extent extent;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -54,7 +47,7 @@ TEST_F(CameraTest, FrameModelFillsTheViewWithTheModelWithoutTurningIt)
     viewState.rotX = 30;
     viewState.rotZ = -40;
     showModel(kSmallOffCentre);
-    const Extent before = litExtent(kWidth, kHeight);
+    const Extent before = litExtent(backBuffer(), kWidth, kHeight);
     ASSERT_LT(before.width(), kWidth / 8);
 
     view->OnDisplayFrameModel();
@@ -66,7 +59,7 @@ TEST_F(CameraTest, FrameModelFillsTheViewWithTheModelWithoutTurningIt)
         store.currentFrame = frame;
         buildFrameVertices(store, frameVertices);
         view->DrawScene(false);
-        const Extent after = litExtent(kWidth, kHeight);
+        const Extent after = litExtent(backBuffer(), kWidth, kHeight);
         EXPECT_GT(after.left, 0) << frame;
         EXPECT_LT(after.right, kWidth - 1) << frame;
         EXPECT_GT(after.bottom, 0) << frame;

@@ -1,7 +1,6 @@
 #include "view_fixture.h"
 
 #include "material_colours.h"
-#include "gl_headers.h"
 #include "skin_image.h"
 
 #include <wx/image.h>
@@ -305,22 +304,15 @@ TEST_F(SkinsTest, ThePlainPictureIsTheSameBeforeAndAfterATexturedOne)
     setSkin(0, writeFile("quadrants.pcx", quadrantSkin()));
     for (std::size_t t = 0; t < 8; ++t)
         setFace(t, styles[t], 0, {0, 0, 255, 0, 128, 255});
-    const auto whole = [&] {
-        std::vector<unsigned char> pixels(static_cast<std::size_t>(kWidth * kHeight * 3));
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-        return pixels;
-    };
     selectInList({1});
     redraw();
-    const std::vector<unsigned char> before = whole();
+    const std::vector<unsigned char> before = backBuffer();
     viewState.texturedOn = 1;
     view->DrawScene(false);
-    ASSERT_FALSE(whole() == before) << "the textured picture differs";
+    ASSERT_FALSE(backBuffer() == before) << "the textured picture differs";
     viewState.texturedOn = 0;
     view->DrawScene(false);
-    EXPECT_TRUE(whole() == before);
+    EXPECT_TRUE(backBuffer() == before);
 }
 
 TEST_F(SkinsTest, TexturedAndColourByMaterialExcludeEachOther)

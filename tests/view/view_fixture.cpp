@@ -101,6 +101,15 @@ Rgb ViewFixture::pixelAt(int x, int y)
     return Rgb{rgb[0], rgb[1], rgb[2]};
 }
 
+std::vector<unsigned char> ViewFixture::backBuffer()
+{
+    std::vector<unsigned char> rgb(static_cast<std::size_t>(kWidth * kHeight * 3));
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    return rgb;
+}
+
 bool ViewFixture::colourNear(int x, int y, const Rgb& colour)
 {
     std::vector<unsigned char> block(3 * 3 * 3);

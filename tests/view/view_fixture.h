@@ -57,6 +57,8 @@ protected:
 
     // Back buffer after the last DrawScene, GL window coordinates (origin bottom left).
     Rgb pixelAt(int x, int y);
+    // The whole back buffer, RGB bytes row by row from the bottom.
+    std::vector<unsigned char> backBuffer();
     // True when a pixel within one of (x, y) has the colour (each channel within 1).
     bool colourNear(int x, int y, const Rgb& colour);
     // Where a model point lands, in GL window coordinates, for the view's camera.
