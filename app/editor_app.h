@@ -1,6 +1,7 @@
 #pragma once
 // The application object: owns the process-wide records and starts the main
-// window; the run ends, with status 0, when the main window is gone.
+// window with the model named on the command line, if any; the run ends,
+// with status 0, when the main window is gone.
 
 #include "editor_records.h"
 #include "settings.h"
@@ -13,10 +14,13 @@
 class CEditorApp : public wxApp {
 public:
     bool OnInit() override;
+    int OnRun() override;
 
 private:
     EditorRecords records_;
     WxShellPrompts prompts_;
     // Made once the toolkit is up: the config's place depends on it.
     std::unique_ptr<Settings> settings_;
+    // Set when the command line cannot be followed: the run ends with it at once.
+    int usageFailure_ = 0;
 };

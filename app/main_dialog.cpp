@@ -3,6 +3,7 @@
 #include "about_dialog.h"
 #include "command_ids.h"
 #include "face_list_ctrl.h"
+#include "model_drop_target.h"
 #include "model_files.h"
 #include "model_view_dialog.h"
 #include "platform.h"
@@ -80,6 +81,8 @@ void CMainDialog::OnInitDialog()
 
     faceList_->Attach(records_.store);
     BindEvents();
+    SetDropTarget(new ModelDropTarget(*this));
+    viewWindow_->SetDropTarget(new ModelDropTarget(*this));
 
     // The two windows open side by side, centred together on the screen.
     const wxSize screen = wxGetDisplaySize();
@@ -159,6 +162,9 @@ void CMainDialog::OnFileSaveAs()
 
 void CMainDialog::OpenPickedFile(const std::string& path)
 {
+    // A drop while a dialog of ours is up waits for nothing: the flows never nest.
+    if (modalRuns_ > 0 || shutDown_)
+        return;
     AfterFileCommand(openPairFiles(records_.store, *this, derivePairPaths(path), path));
 }
 

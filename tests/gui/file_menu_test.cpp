@@ -1,7 +1,9 @@
 #include "shell_fixture.h"
 
 #include "command_ids.h"
+#include "model_view_dialog.h"
 
+#include <wx/dnd.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
 
@@ -49,4 +51,36 @@ TEST_F(ShellTest, SaveAfterSaveAsWritesTheNewFile)
     EXPECT_EQ(saved[48 + 16 + 6], 1);
     EXPECT_EQ(records.store.animPath, folder + "/three_a.3d");
     EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(ShellTest, AModelDroppedOnEitherWindowOpensAskingToSaveFirst)
+{
+    const std::string folder = testFolder("dropped");
+    const std::string three = writeThreeFaces(folder);
+    const std::string other = writeModelPair(folder, "other", {{0, 1, 2, 0, 0}}, 3);
+    CMainDialog& main = startEditor();
+    auto drop = [](wxWindow& window, const std::vector<std::string>& paths) {
+        wxArrayString names;
+        for (const std::string& path : paths)
+            names.Add(wxString::FromUTF8(path));
+        const bool taken = static_cast<wxFileDropTarget*>(window.GetDropTarget())->OnDropFiles(10, 10, names);
+        pumpEvents();
+        return taken;
+    };
+
+    EXPECT_FALSE(drop(main, {folder + "/notes.txt"})) << "no model in the drop";
+    EXPECT_TRUE(drop(main, {folder + "/notes.txt", folder + "/three_a.3d"}));
+    EXPECT_EQ(main.GetTitle(), wxString::FromUTF8("Polyvane - " + folder + "/three_a.3d"));
+    EXPECT_EQ(records.store.dataPath, three);
+
+    main.ApplyFaceEdit({8, 0, 0, 0, 0, -1}, {0});
+    prompts.answers.push_back(wxCANCEL);
+    EXPECT_TRUE(drop(main.viewWindow(), {other}));
+    EXPECT_EQ(records.store.dataPath, three) << "Cancel keeps the model";
+    prompts.answers.push_back(wxNO);
+    EXPECT_TRUE(drop(main.viewWindow(), {other}));
+    EXPECT_EQ(records.store.dataPath, other);
+    EXPECT_FALSE(main.editHistory().canUndo()) << "a new model has nothing to undo";
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(prompts.messages[0].text, "Do you want to save?");
 }

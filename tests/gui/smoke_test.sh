@@ -1,15 +1,24 @@
 #!/bin/sh
-# Starts the built editor, waits for both of its windows, presses Escape in
-# the main window and expects the editor to end with status 0.
+# The built editor as a user starts it: --help and --version answer without a
+# display; a model named on the command line opens in the main window, and
+# Escape there ends the editor with status 0; a path that cannot be opened is
+# told and ends it with status 1.
 set -u
 editor=$1
+model=$2
 # The editor remembers its settings: keep them away from the user's own.
 XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_CONFIG_HOME
 trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 
-"$editor" &
-pid=$!
+fail() {
+    echo "$1"
+    exit 1
+}
+
+version=$(DISPLAY= "$editor" --version) || fail "--version failed"
+[ "$version" = "Polyvane 1.0" ] || fail "--version printed: $version"
+DISPLAY= "$editor" --help | grep -q '^Usage: polyvane \[MODEL\]' || fail "--help printed no usage"
 
 find_window() {
     i=0
@@ -25,25 +34,46 @@ find_window() {
     return 1
 }
 
-if ! main=$(find_window '^Polyvane$') || ! find_window '^View of Model$' >/dev/null; then
-    echo "the editor's windows did not appear"
+# Running, and not just ended and waiting to be reaped.
+running() {
+    state=$(ps -o stat= -p "$1" 2>/dev/null | tr -d ' ')
+    [ -n "$state" ] && [ "${state#Z}" = "$state" ]
+}
+
+# Waits for the process to end and sets status to its exit status.
+wait_end() {
+    i=0
+    while running "$1"; do
+        if [ $i -ge 100 ]; then
+            kill "$1"
+            return 1
+        fi
+        sleep 0.1
+        i=$((i + 1))
+    done
+    wait "$1"
+    status=$?
+}
+
+"$editor" "$model" &
+pid=$!
+if ! main=$(find_window "^Polyvane - $model\$") || ! find_window '^View of Model' >/dev/null; then
     kill "$pid" 2>/dev/null
-    exit 1
+    fail "the editor's windows did not appear with the model open"
 fi
-
 xdotool windowfocus --sync "$main" key Escape
-
-i=0
-while kill -0 "$pid" 2>/dev/null; do
-    if [ $i -ge 100 ]; then
-        echo "the editor did not end after Escape"
-        kill "$pid"
-        exit 1
-    fi
-    sleep 0.1
-    i=$((i + 1))
-done
-wait "$pid"
-status=$?
+wait_end "$pid" || fail "the editor did not end after Escape"
 echo "editor exit status: $status"
-[ "$status" -eq 0 ]
+[ "$status" -eq 0 ] || fail "Escape ended the editor with status $status"
+
+# Neither file of the pair is there: two messages, then status 1.
+"$editor" /nonexistent/missing_d.3d &
+pid=$!
+for message in data animation; do
+    box=$(find_window '^Polyvane Error$') || { kill "$pid"; fail "no message for the missing $message file"; }
+    xdotool windowfocus --sync "$box" key Return
+    sleep 0.3
+done
+wait_end "$pid" || fail "the editor did not end after a path that cannot be opened"
+echo "exit status after a missing model: $status"
+[ "$status" -eq 1 ]

@@ -1,0 +1,10 @@
+#pragma once
+// Files dropped on the editor's windows: which of them is a model to open.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The first file named like either file of a pair (*_d.3d or *_a.3d, in any
+// letter case); nothing when none is, and the drop is refused.
+std::optional<std::string> droppedModelFile(const std::vector<std::string>& paths);

@@ -1,0 +1,12 @@
+#include "dropped_files.h"
+
+#include <gtest/gtest.h>
+
+TEST(DroppedFiles, TheFirstModelFileOfTheDropIsOpened)
+{
+    using Paths = std::vector<std::string>;
+    EXPECT_EQ(droppedModelFile(Paths{"/m/robot_d.3d"}), "/m/robot_d.3d");
+    EXPECT_EQ(droppedModelFile(Paths{"/m/notes.txt", "/m/ROBOT_A.3D", "/m/other_d.3d"}), "/m/ROBOT_A.3D");
+    EXPECT_EQ(droppedModelFile(Paths{"/m/robot.3d", "/m/skin.pcx", "/m/x_d.3d.bak"}), std::nullopt);
+    EXPECT_EQ(droppedModelFile(Paths{}), std::nullopt);
+}
