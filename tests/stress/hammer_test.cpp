@@ -1,5 +1,5 @@
 // Thousands of random user actions at the real editor, a copy of the sample
-// open, with the editor's promises checked after every one: the list's
+// package open, with the editor's promises checked after every one: the list's
 // selection is the HighlightSet, an edit touches only the selected faces,
 // a Save writes exactly what is held, and modified tells whether edits are
 // still unsaved. One seed, so a failure replays; the log names the actions
@@ -47,13 +47,23 @@ enum class Action {
     Save,
     SaveAs,
     Reopen,
+    Sequence,
+    Camera,
 };
-constexpr std::size_t kActionKinds = 16;
+constexpr std::size_t kActionKinds = 18;
 
 // How often each action comes, in the order above.
-const std::vector<double> kWeights = {14, 5, 14, 10, 5, 12, 4, 3, 3, 4, 4, 4, 6, 5, 2, 2};
+const std::vector<double> kWeights = {14, 5, 14, 10, 5, 12, 4, 3, 3, 4, 4, 4, 6, 5, 2, 2, 3, 2};
 
-constexpr int kDisplayIds[] = {ID_DISPLAY_WIREFRAME, ID_DISPLAY_SOLID, ID_DISPLAY_BBOX, ID_DISPLAY_ANTIALIAS};
+// Each Display toggle and the view state it shows.
+const std::pair<int, std::int32_t ViewState::*> kDisplayToggles[] = {
+    {ID_DISPLAY_WIREFRAME, &ViewState::wireframeOn},
+    {ID_DISPLAY_SOLID, &ViewState::solidOn},
+    {ID_DISPLAY_BBOX, &ViewState::boundingBoxOn},
+    {ID_DISPLAY_ANTIALIAS, &ViewState::antialiasOn},
+    {ID_DISPLAY_TEXTURED, &ViewState::texturedOn},
+    {ID_DISPLAY_COLOUR_BY_MATERIAL, &ViewState::colourByMaterialOn},
+};
 
 bool sameFaces(const std::vector<MeshTriangle>& a, const std::vector<MeshTriangle>& b)
 {
@@ -72,10 +82,9 @@ protected:
     void SetUp() override
     {
         folder_ = testFolder("hammer");
-        for (const char* suffix : {"_d.3d", "_a.3d"})
-            fs::copy_file(fs::path(POLYVANE_SAMPLES_DIR) / (std::string("weathervane") + suffix),
-                          folder_ + "/vane" + suffix);
-        dataPath_ = folder_ + "/vane_d.3d";
+        // The whole sample package: its script's sequences and skins reach the view too.
+        fs::copy(POLYVANE_SAMPLES_DIR, folder_, fs::copy_options::recursive);
+        dataPath_ = folder_ + "/weathervane_d.3d";
         copyPath_ = folder_ + "/copy_d.3d";
         startEditor();
         openModel(dataPath_);
@@ -84,6 +93,7 @@ protected:
         ASSERT_FALSE(records.store.isIncomplete());
         ASSERT_TRUE(prompts.messages.empty());
         ASSERT_GT(records.store.frameCount(), 1);
+        ASSERT_FALSE(records.store.package.sequences.empty());
     }
 
     CMainDialog& main() { return *main_; }
@@ -192,7 +202,7 @@ protected:
             note() << "Stop";
             viewMenu(main(), ID_ANIM_STOP);
             EXPECT_FALSE(view().IsPlaying());
-            EXPECT_EQ(records.store.currentFrame, 0);
+            EXPECT_EQ(records.store.currentFrame, view().ChosenSequence() ? view().ChosenSequence()->firstFrame : 0);
             break;
         case Action::Forward:
         case Action::Back:
@@ -213,7 +223,8 @@ protected:
             break;
         }
         case Action::Display: {
-            const int id = kDisplayIds[std::uniform_int_distribution<int>(0, 3)(random)];
+            const std::size_t pick = std::uniform_int_distribution<std::size_t>(0, std::size(kDisplayToggles) - 1)(random);
+            const int id = kDisplayToggles[pick].first;
             const bool before = view().GetMenuBar()->IsChecked(id);
             note() << "Display toggle " << id;
             viewMenu(main(), id);
@@ -238,6 +249,29 @@ protected:
             reopen(random, trianglesBefore);
             trianglesMayChange = true;
             break;
+        case Action::Sequence: {
+            const int sequences = static_cast<int>(records.store.package.sequences.size());
+            const int index = std::uniform_int_distribution<int>(-1, sequences - 1)(random);
+            note() << "Sequence " << index;
+            viewMenu(main(), index < 0 ? ID_ANIM_SEQUENCE_ALL : ID_ANIM_SEQUENCE_FIRST + index);
+            const auto& chosen = records.store.package.sequences;
+            EXPECT_EQ(records.store.currentFrame, index < 0 ? 0 : chosen[static_cast<std::size_t>(index)].firstFrame);
+            break;
+        }
+        case Action::Camera: {
+            const bool frame = std::uniform_int_distribution<int>(0, 1)(random) == 1;
+            const ViewState before = records.viewState;
+            note() << (frame ? "Frame Model" : "Reset View");
+            viewMenu(main(), frame ? ID_DISPLAY_FRAME_MODEL : ID_DISPLAY_RESET_VIEW);
+            if (frame) {
+                EXPECT_EQ(records.viewState.rotX, before.rotX) << "Frame Model turns nothing";
+                EXPECT_EQ(records.viewState.rotZ, before.rotZ) << "Frame Model turns nothing";
+            } else {
+                EXPECT_EQ(records.viewState.cameraZ, kInitialCameraZ);
+                EXPECT_EQ(records.viewState.rotX, 0.0f);
+            }
+            break;
+        }
         }
         pumpEvents();
         if (editorAlive() && !main().selectedFaces().empty())
@@ -301,12 +335,13 @@ protected:
         FrameVertexBuffer shown;
         buildFrameVertices(records.store, shown);
         EXPECT_TRUE(shown == records.frameVertices) << "the view holds the frame on show";
-        for (int id : kDisplayIds) {
-            const std::int32_t on = id == ID_DISPLAY_WIREFRAME ? records.viewState.wireframeOn
-                                    : id == ID_DISPLAY_SOLID   ? records.viewState.solidOn
-                                    : id == ID_DISPLAY_BBOX    ? records.viewState.boundingBoxOn
-                                                               : records.viewState.antialiasOn;
-            EXPECT_EQ(view().GetMenuBar()->IsChecked(id), on != 0) << "menu check of " << id;
+        for (const auto& [id, field] : kDisplayToggles)
+            EXPECT_EQ(view().GetMenuBar()->IsChecked(id), records.viewState.*field != 0) << "menu check of " << id;
+        EXPECT_FALSE(records.viewState.texturedOn && records.viewState.colourByMaterialOn) << "at most one fill";
+        // Play and the steps keep inside the chosen sequence.
+        if (const MeshSequence* chosen = view().ChosenSequence()) {
+            EXPECT_TRUE(sequenceFrames(*chosen, records.store.frameCount()).contains(records.store.currentFrame))
+                << "frame " << records.store.currentFrame << " outside " << chosen->name;
         }
         for (const ShownMessage& message : prompts.messages)
             EXPECT_NE(message.caption, "Polyvane Error") << message.text;
