@@ -10,6 +10,7 @@
 #include "recent_menu.h"
 #include "settings.h"
 #include "shell_prompts.h"
+#include "user_guide.h"
 #include "view_settings.h"
 #include "window_places.h"
 
@@ -108,6 +109,7 @@ void CMainDialog::BindEvents()
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFileSaveAs(); }, ID_FILE_SAVEAS);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFileSave(); }, ID_FILE_SAVE);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnEditFaces(); }, IDC_EDIT_FACES);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnHelpContents(); }, ID_HELP_CONTENTS);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnHelpAbout(); }, ID_HELP_ABOUT);
     Bind(
         wxEVT_MENU,
@@ -231,6 +233,22 @@ void CMainDialog::UpdateCommandStates()
 void CMainDialog::OnFileExit()
 {
     OnClose();
+}
+
+void CMainDialog::OnHelpContents()
+{
+    const wxString guide = findUserGuide();
+    if (guide.empty()) {
+        RunModal([this] {
+            return prompts_.showMessage(this, "The user guide (user-guide.html) was not installed with the editor.",
+                                        "Polyvane", wxOK | wxICON_INFORMATION);
+        });
+        return;
+    }
+    RunModal([this, &guide] {
+        showWebPage(prompts_, this, wxFileName::FileNameToURL(wxFileName(guide)));
+        return 0;
+    });
 }
 
 void CMainDialog::OnHelpAbout()

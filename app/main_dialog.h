@@ -43,6 +43,8 @@ public:
     // File > Recent Files, the index-th pair; one no longer there is taken off the list.
     void OnFileRecent(std::size_t index);
     void OnFileExit() override;
+    // The user guide in the browser.
+    void OnHelpContents();
     void OnHelpAbout();
     void OnEditFaces();
     // The Edit flow once its dialog said OK: one step that Undo takes back.

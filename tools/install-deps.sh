@@ -20,6 +20,7 @@ libgl1-mesa-dri
 xvfb
 xauth
 xdotool
+python3
 libcli11-dev
 nlohmann-json3-dev
 "

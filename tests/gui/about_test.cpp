@@ -4,7 +4,13 @@
 #include "command_ids.h"
 
 #include <wx/bmpbuttn.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
 #include <wx/uiaction.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 TEST_F(ShellTest, AboutBoxPictureOpensTheWebPageAndKeepsTheBoxOpen)
 {
@@ -52,4 +58,46 @@ TEST_F(ShellTest, AboutPictureTakesNoFocusAndAFailedBrowserIsToldInOurWords)
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].caption, "Polyvane");
     EXPECT_EQ(prompts.messages[0].text, wxString("No web browser could be started to show\n") + gameWebPage);
+}
+
+TEST(UserGuide, HoldsTheReadmesSectionsForUsersAndTheirPictures)
+{
+    std::ifstream file(POLYVANE_USER_GUIDE);
+    ASSERT_TRUE(file) << POLYVANE_USER_GUIDE;
+    const std::string page((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    for (const char* section : {"How to edit faces", "The 3D view", "The sample model", "Command line"})
+        EXPECT_NE(page.find(std::string("<h2>") + section + "</h2>"), std::string::npos) << section;
+    for (const char* section : {"Quick start", "Benchmarks", "Building by hand", "Layout"})
+        EXPECT_EQ(page.find(std::string("<h2>") + section + "</h2>"), std::string::npos) << section;
+    const std::filesystem::path folder = std::filesystem::path(POLYVANE_USER_GUIDE).parent_path();
+    std::size_t pictures = 0;
+    for (std::size_t at = page.find("<img src=\""); at != std::string::npos; at = page.find("<img src=\"", at + 1)) {
+        const std::size_t start = at + 10;
+        const std::string name = page.substr(start, page.find('"', start) - start);
+        EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 0u);
+}
+
+TEST_F(ShellTest, HelpContentsOpensTheUserGuideBesideTheEditor)
+{
+    // Where the editor looks first: doc/ beside its executable, here the tests'.
+    const std::filesystem::path besideUs =
+        std::filesystem::path(wxStandardPaths::Get().GetExecutablePath().utf8_string()).parent_path() / "doc";
+    std::filesystem::create_directories(besideUs);
+    std::filesystem::copy_file(POLYVANE_USER_GUIDE, besideUs / "user-guide.html",
+                               std::filesystem::copy_options::overwrite_existing);
+    CMainDialog& main = startEditor();
+    sendMenuCommand(main, ID_HELP_CONTENTS);
+    ASSERT_EQ(prompts.webPages.size(), 1u);
+    EXPECT_EQ(wxFileName::URLToFileName(prompts.webPages[0]).GetFullPath(),
+              wxString::FromUTF8((besideUs / "user-guide.html").u8string()));
+    EXPECT_TRUE(prompts.messages.empty());
+
+    std::filesystem::remove_all(besideUs);
+    sendMenuCommand(main, ID_HELP_CONTENTS);
+    EXPECT_EQ(prompts.webPages.size(), 1u);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.Contains("user guide"));
 }
