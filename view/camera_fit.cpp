@@ -57,12 +57,17 @@ void frameBox(ViewState& state, const ModelBox& box, double aspect)
     // needs the eye far enough back that it lies inside both half-angles and
     // beyond the near plane.
     double distance = 0.0;
+    double deepest = 0.0; // how far the farthest corner lies behind the centre
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3d q = turn(turning, Vec3d{corner & 1 ? half[0] : -half[0], corner & 2 ? half[1] : -half[1],
                                           corner & 4 ? half[2] : -half[2]});
         distance = std::max({distance, q[2] + std::abs(q[0]) / tanX, q[2] + std::abs(q[1]) / tanY,
                              q[2] + kNearPlane * 1.01});
+        deepest = std::max(deepest, -q[2]);
     }
+    // A very narrow view would want the eye so far back that the far plane
+    // cuts the model away: then it stays as far as the whole box is still drawn.
+    distance = std::min(distance, std::max(kFarPlane * 0.99 - deepest, kNearPlane * 1.01 + deepest));
     const Vec3d c = turn(turning, centre);
     state.cameraX = static_cast<float>(-c[0]);
     state.cameraY = static_cast<float>(-c[1]);

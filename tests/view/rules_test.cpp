@@ -1,7 +1,9 @@
+#include "camera_fit.h"
 #include "gestures.h"
 #include "picking.h"
 #include "playback.h"
 #include "test_model.h"
+#include "view_camera.h"
 
 #include <gtest/gtest.h>
 
@@ -231,6 +233,25 @@ TEST(PlaybackRules, StepsWrapAndRebuildTheFrameOnShow)
         EXPECT_EQ(store.currentFrame, c.want) << c.from;
         ASSERT_EQ(buffer.size(), kFloatsPerFace);
         EXPECT_FLOAT_EQ(buffer[0], float(c.want)) << c.from;
+    }
+}
+
+// However narrow the view, a framed box stays between the near and far planes.
+TEST(CameraRules, AFramedBoxStaysBetweenTheNearAndFarPlanes)
+{
+    const ModelBox box{Vec3f{-128, -128, -128}, Vec3f{128, 128, 128}};
+    for (double aspect : {0.02, 1.0, 50.0}) {
+        ViewState state;
+        state.rotX = 30;
+        state.rotZ = 45;
+        frameBox(state, box, aspect);
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3f p{corner & 1 ? 128.f : -128.f, corner & 2 ? 128.f : -128.f, corner & 4 ? 128.f : -128.f};
+            const Matrix4 m = modelTransform(state);
+            const float eyeZ = m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14];
+            EXPECT_LT(-eyeZ, kFarPlane) << aspect << " corner " << corner;
+            EXPECT_GT(-eyeZ, kNearPlane) << aspect << " corner " << corner;
+        }
     }
 }
 
