@@ -53,15 +53,21 @@ std::string whatWasRead(const ModelReport& report)
            " frames; the animation file stops inside frame " + std::to_string(report.framesRead);
 }
 
+// One pass that only counts each polyType value, so the largest models cost
+// little; styles and flags are read off the 256 counts.
 void countAttributes(const ModelStore& store, ModelReport& report)
 {
-    for (std::size_t t = 0; t < store.heldFaceCount(); ++t) {
-        const std::uint8_t polyType = store.triangles[t].polyType();
-        ++report.facesPerStyle[polyType & kStyleMask];
+    std::array<std::size_t, 256> perPolyType{};
+    const std::size_t faces = store.heldFaceCount();
+    for (std::size_t t = 0; t < faces; ++t) {
+        ++perPolyType[store.triangles[t].polyType()];
+        ++report.facesPerMaterial[store.triangles[t].materialIndex()];
+    }
+    for (std::size_t polyType = 0; polyType < perPolyType.size(); ++polyType) {
+        report.facesPerStyle[polyType & kStyleMask] += perPolyType[polyType];
         for (std::size_t i = 0; i < kFlagCount; ++i)
             if (polyType & kFlagNames[i].mask)
-                ++report.facesPerFlag[i];
-        ++report.facesPerMaterial[store.triangles[t].materialIndex()];
+                report.facesPerFlag[i] += perPolyType[polyType];
     }
 }
 
@@ -80,10 +86,12 @@ struct Finding {
 void checkVertexIndices(const ModelStore& store, ModelReport& report)
 {
     const std::size_t vertices = store.vertexCount();
-    std::vector<bool> used(vertices, false);
+    // Bytes, not bits: the largest models name 196,605 corners.
+    std::vector<std::uint8_t> used(vertices, 0);
     Finding outOfRange;
     Finding repeated;
-    for (std::size_t t = 0; t < store.heldFaceCount(); ++t) {
+    const std::size_t faces = store.heldFaceCount();
+    for (std::size_t t = 0; t < faces; ++t) {
         const MeshTriangle& triangle = store.triangles[t];
         const std::uint16_t a = triangle.vertexA();
         const std::uint16_t b = triangle.vertexB();
@@ -94,7 +102,7 @@ void checkVertexIndices(const ModelStore& store, ModelReport& report)
             repeated.add(t);
         for (const std::uint16_t v : {a, b, c})
             if (v < vertices)
-                used[v] = true;
+                used[v] = 1;
     }
     // Until every face is read, a vertex may be used by one not yet seen.
     Finding unused;
