@@ -13,23 +13,24 @@ void buildFrameVertices(const ModelStore& store, FrameVertexBuffer& buffer)
     }
 
     const Frame& frame = store.frames[static_cast<std::size_t>(store.currentFrame)];
-    const AnimLayout layout = store.animLayout();
-    const std::size_t vertices = std::min<std::size_t>(store.vertexCount(), frame.size() / wordsPerVertex(layout));
+    const bool packed = store.animLayout() == AnimLayout::Packed;
+    const std::size_t vertices = std::min<std::size_t>(store.vertexCount(), packed ? frame.size() : frame.size() / 2);
     // Four floats a vertex so that a corner is copied as one 16-byte block;
     // one slot more than there are vertices: the origin, for corners that
     // name a vertex the frame does not have.
     std::vector<std::array<float, 4>> decoded(vertices + 1);
-    // The layout is chosen once, outside the loop over the vertices.
-    const auto decodeAll = [&](auto decodeVertex) {
+    // One loop per layout, so the packed one stays as tight as it can be.
+    if (packed) {
         for (std::size_t v = 0; v < vertices; ++v) {
-            const Vec3f p = decodeVertex(v);
+            const Vec3f p = decodePackedVertex(frame[v]);
             decoded[v] = {p.x, p.y, p.z, 0.0f};
         }
-    };
-    if (layout == AnimLayout::Packed)
-        decodeAll([&](std::size_t v) { return decodePackedVertex(frame[v]); });
-    else
-        decodeAll([&](std::size_t v) { return decodeInt16Vertex(frame[2 * v], frame[2 * v + 1]); });
+    } else {
+        for (std::size_t v = 0; v < vertices; ++v) {
+            const Vec3f p = decodeInt16Vertex(frame[2 * v], frame[2 * v + 1]);
+            decoded[v] = {p.x, p.y, p.z, 0.0f};
+        }
+    }
     decoded[vertices] = {0.0f, 0.0f, 0.0f, 0.0f};
 
     // Every float is overwritten below, so a rebuild of the same model does

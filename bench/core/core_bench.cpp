@@ -45,14 +45,23 @@ struct LargestPair {
     fs::path animPath;
 };
 
+LargestPair writeLargePair(LargePairSize size, AnimLayout layout, const std::string& name)
+{
+    const fs::path folder = fs::temp_directory_path() / "polyvane-bench";
+    fs::create_directories(folder);
+    writeSampleFiles(buildLargePair(size, 1, layout), folder.string(), name);
+    return LargestPair{folder / (name + "_d.3d"), folder / (name + "_a.3d")};
+}
+
 const LargestPair& largestPair()
 {
-    static const LargestPair pair = [] {
-        const fs::path folder = fs::temp_directory_path() / "polyvane-bench";
-        fs::create_directories(folder);
-        writeSampleFiles(buildLargePair(kLargestPair, 1), folder.string(), "largest");
-        return LargestPair{folder / "largest_d.3d", folder / "largest_a.3d"};
-    }();
+    static const LargestPair pair = writeLargePair(kLargestPair, AnimLayout::Packed, "largest");
+    return pair;
+}
+
+const LargestPair& largestInt16Pair()
+{
+    static const LargestPair pair = writeLargePair(kLargestInt16Pair, AnimLayout::Int16, "largest16");
     return pair;
 }
 
@@ -88,10 +97,10 @@ void ReadBothFilesWhole(benchmark::State& state)
 }
 BENCHMARK(ReadBothFilesWhole)->Unit(benchmark::kMillisecond);
 
-void BuildFrameVertices(benchmark::State& state)
+void buildFrameOf(benchmark::State& state, const LargestPair& pair)
 {
     ModelStore store;
-    QuietUi ui(largestPair().dataPath.string());
+    QuietUi ui(pair.dataPath.string());
     openPair(store, ui);
     store.currentFrame = 100;
     FrameVertexBuffer buffer;
@@ -100,7 +109,19 @@ void BuildFrameVertices(benchmark::State& state)
         benchmark::DoNotOptimize(buffer.data());
     }
 }
+
+void BuildFrameVertices(benchmark::State& state)
+{
+    buildFrameOf(state, largestPair());
+}
 BENCHMARK(BuildFrameVertices)->Unit(benchmark::kMicrosecond);
+
+// The same faces over 8,191 vertices in the 16-bit layout.
+void BuildFrameVertices16(benchmark::State& state)
+{
+    buildFrameOf(state, largestInt16Pair());
+}
+BENCHMARK(BuildFrameVertices16)->Unit(benchmark::kMicrosecond);
 
 void CopyFrameVertexBytes(benchmark::State& state)
 {
@@ -164,6 +185,8 @@ int main(int argc, char** argv)
     printRatio(reporter, "Load of the largest pair, every frame held", "LoadLargestPair",
                "both files read whole, one call each", "ReadBothFilesWhole", 1.5, "ms", 1e3);
     printRatio(reporter, "buildFrameVertices, one frame of the largest pair", "BuildFrameVertices",
+               "memcpy of the same output bytes", "CopyFrameVertexBytes", 3.0, "us", 1e6);
+    printRatio(reporter, "buildFrameVertices, one frame of the largest 16-bit pair", "BuildFrameVertices16",
                "memcpy of the same output bytes", "CopyFrameVertexBytes", 3.0, "us", 1e6);
     benchmark::Shutdown();
     return 0;

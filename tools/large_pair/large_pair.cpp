@@ -35,14 +35,14 @@ MeshTriangle face(std::uint16_t a, std::uint16_t b, std::uint16_t c, Dice& dice)
 
 } // namespace
 
-SampleModel buildLargePair(LargePairSize size, std::uint32_t seed)
+SampleModel buildLargePair(LargePairSize size, std::uint32_t seed, AnimLayout layout)
 {
     Dice dice(seed);
     SampleModel model;
     writeU16LE(&model.header.bytes[0], size.faces);
     writeU16LE(&model.header.bytes[2], size.vertices);
     writeU16LE(&model.animHeader.bytes[0], size.frames);
-    writeU16LE(&model.animHeader.bytes[2], static_cast<std::uint16_t>(size.vertices * kPackedVertexSize));
+    writeU16LE(&model.animHeader.bytes[2], static_cast<std::uint16_t>(size.vertices * vertexSize(layout)));
 
     // A torus grid of rings x segments vertices (the last ring may be short).
     const unsigned vertices = size.vertices == 0 ? 1 : size.vertices;
@@ -64,8 +64,9 @@ SampleModel buildLargePair(LargePairSize size, std::uint32_t seed)
             model.triangles.push_back(face(a, d, c, dice));
     }
 
-    model.frames.resize(size.frames, Frame(size.vertices));
+    model.frames.resize(size.frames);
     for (unsigned f = 0; f < size.frames; ++f) {
+        model.frames[f].reserve(size.vertices * wordsPerVertex(layout));
         const double phase = 2.0 * kPi * f / (size.frames == 0 ? 1 : size.frames);
         for (unsigned v = 0; v < size.vertices; ++v) {
             const double u = 2.0 * kPi * (v / segments) / rings;
@@ -75,7 +76,7 @@ SampleModel buildLargePair(LargePairSize size, std::uint32_t seed)
             const Vec3f p = {static_cast<float>(radius * std::cos(u + phase / 4.0)),
                              static_cast<float>(radius * std::sin(u + phase / 4.0)),
                              static_cast<float>(tube * std::sin(w))};
-            model.frames[f][v] = encodePackedVertex(p);
+            appendEncodedVertex(model.frames[f], layout, p);
         }
     }
     return model;

@@ -18,7 +18,10 @@ struct LargePairSize {
 // the animation header's frame-size field (4 bytes a vertex) is 16 bits.
 constexpr LargePairSize kLargestPair = {65535, 16383, 200};
 
-SampleModel buildLargePair(LargePairSize size, std::uint32_t seed);
+// The 16-bit layout's largest: 8 bytes a vertex in the same 16-bit field.
+constexpr LargePairSize kLargestInt16Pair = {65535, 8191, 200};
+
+SampleModel buildLargePair(LargePairSize size, std::uint32_t seed, AnimLayout layout = AnimLayout::Packed);
 
 // The same pair held in the store as an open model without files, frame 0
 // on show: for the view's tests and benchmarks.
