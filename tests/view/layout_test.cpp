@@ -3,22 +3,9 @@
 
 #include "view_fixture.h"
 
-#include "gl_headers.h"
-
 namespace {
 
-class LayoutTwins : public ViewFixture {
-protected:
-    // The whole back buffer after the last DrawScene.
-    static std::vector<unsigned char> picture()
-    {
-        std::vector<unsigned char> rgb(3 * kWidth * kHeight);
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-        return rgb;
-    }
-};
+using LayoutTwins = ViewFixture;
 
 TEST_F(LayoutTwins, SixteenBitModelDrawsPicksAndPlaysLikeItsPackedTwin)
 {
@@ -47,13 +34,13 @@ TEST_F(LayoutTwins, SixteenBitModelDrawsPicksAndPlaysLikeItsPackedTwin)
         showModel(frames, layout);
         ASSERT_EQ(store.animLayout(), layout);
         Seen s;
-        s.frame0 = picture();
+        s.frame0 = backBuffer();
         click(x, y);
         s.picked = owner.selected;
         view->OnAnimForward();
         EXPECT_EQ(store.currentFrame, 1);
         view->DrawScene(false);
-        s.frame1 = picture();
+        s.frame1 = backBuffer();
         seen.push_back(s);
         owner.ClearFaceSelection();
         owner.SyncHighlightSet();
