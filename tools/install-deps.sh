@@ -21,6 +21,7 @@ xvfb
 xauth
 xdotool
 python3
+procps
 libcli11-dev
 nlohmann-json3-dev
 "
