@@ -211,10 +211,9 @@ void CMainDialog::AfterFileCommand(bool opened)
     else if (!store.modified)
         history_.markSaved(); // written, or asked to be saved and then written
     if (store.modelOpen) {
+        settings_.writeText(kLastFolderKey, folderOf(store.dataPath));
         recent_.add({store.dataPath, store.animPath});
         KeepRecentFiles();
-        settings_.writeText(kLastFolderKey, folderOf(store.dataPath));
-        settings_.flush();
     }
     UpdateCommandStates();
 }
