@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -49,11 +50,13 @@ enum class Action {
     Reopen,
     Sequence,
     Camera,
+    Undo,
+    Redo,
 };
-constexpr std::size_t kActionKinds = 18;
+constexpr std::size_t kActionKinds = 20;
 
 // How often each action comes, in the order above.
-const std::vector<double> kWeights = {14, 5, 14, 10, 5, 12, 4, 3, 3, 4, 4, 4, 6, 5, 2, 2, 3, 2};
+const std::vector<double> kWeights = {14, 5, 14, 10, 5, 12, 4, 3, 3, 4, 4, 4, 6, 5, 2, 2, 3, 2, 5, 3};
 
 // Each Display toggle and the view state it shows.
 const std::pair<int, std::int32_t ViewState::*> kDisplayToggles[] = {
@@ -89,6 +92,7 @@ protected:
         startEditor();
         openModel(dataPath_);
         savePath_ = dataPath_;
+        startSteps();
         ASSERT_TRUE(records.store.modelOpen);
         ASSERT_FALSE(records.store.isIncomplete());
         ASSERT_TRUE(prompts.messages.empty());
@@ -177,7 +181,7 @@ protected:
             note() << (answers.accepted ? ", OK" : ", Cancel");
             EXPECT_TRUE(answers.shown) << "Edit with a selection shows F/X";
             if (answers.shown && answers.accepted) {
-                unsaved_ = true;
+                addStep();
                 trianglesMayChange = true;
                 expectOnlyStyleAndMaterialOf(selected, trianglesBefore);
             }
@@ -235,7 +239,7 @@ protected:
             note() << "Save";
             mainMenu(main(), ID_FILE_SAVE);
             EXPECT_EQ(fileBytes(savePath_), heldBytes()) << "Save writes the header and triangles held";
-            unsaved_ = false;
+            savedStep_ = step_;
             break;
         case Action::SaveAs:
             note() << "Save As";
@@ -243,7 +247,7 @@ protected:
             mainMenu(main(), ID_FILE_SAVEAS);
             EXPECT_EQ(fileBytes(copyPath_), heldBytes()) << "Save As writes the header and triangles held";
             savePath_ = copyPath_;
-            unsaved_ = false;
+            savedStep_ = step_;
             break;
         case Action::Reopen:
             reopen(random, trianglesBefore);
@@ -256,6 +260,18 @@ protected:
             viewMenu(main(), index < 0 ? ID_ANIM_SEQUENCE_ALL : ID_ANIM_SEQUENCE_FIRST + index);
             const auto& chosen = records.store.package.sequences;
             EXPECT_EQ(records.store.currentFrame, index < 0 ? 0 : chosen[static_cast<std::size_t>(index)].firstFrame);
+            break;
+        }
+        case Action::Undo:
+        case Action::Redo: {
+            const bool undo = action == Action::Undo;
+            note() << (undo ? "Undo" : "Redo");
+            mainMenu(main(), undo ? ID_EDIT_UNDO : ID_EDIT_REDO);
+            if (undo ? step_ > 0 : step_ + 1 < steps_.size()) {
+                step_ = undo ? step_ - 1 : step_ + 1;
+                trianglesMayChange = true;
+                EXPECT_TRUE(sameFaces(records.store.triangles, steps_[step_])) << "the faces as they were at that step";
+            }
             break;
         }
         case Action::Camera: {
@@ -287,12 +303,12 @@ protected:
     {
         prompts.fileChoices.push_back(wxString::FromUTF8(dataPath_));
         int answer = wxNO;
-        if (unsaved_) {
+        if (unsaved()) {
             const int answers[] = {wxYES, wxNO, wxCANCEL};
             answer = answers[std::uniform_int_distribution<int>(0, 2)(random)];
             prompts.answers.push_back(answer);
         }
-        note() << "Open again" << (unsaved_ ? (answer == wxYES ? ", save Yes" : answer == wxNO ? ", save No" : ", Cancel") : "");
+        note() << "Open again" << (unsaved() ? (answer == wxYES ? ", save Yes" : answer == wxNO ? ", save No" : ", Cancel") : "");
         const Bytes held = heldBytes();
         mainMenu(main(), ID_FILE_OPEN);
         if (answer == wxCANCEL) {
@@ -306,8 +322,28 @@ protected:
         EXPECT_EQ(records.store.currentFrame, 0);
         EXPECT_EQ(heldBytes(), fileBytes(dataPath_)) << "Open holds what is on disk";
         savePath_ = dataPath_;
-        unsaved_ = false;
+        startSteps();
     }
+
+    // A model just opened: nothing to undo, as saved.
+    void startSteps()
+    {
+        steps_ = {records.store.triangles};
+        step_ = 0;
+        savedStep_ = 0;
+    }
+
+    // An edit: the steps undone before it are gone, the saved one with them if it was among them.
+    void addStep()
+    {
+        steps_.resize(step_ + 1);
+        if (savedStep_ && *savedStep_ > step_)
+            savedStep_.reset();
+        steps_.push_back(records.store.triangles);
+        ++step_;
+    }
+
+    bool unsaved() const { return savedStep_ != step_; }
 
     void expectOnlyStyleAndMaterialOf(const std::vector<int>& selected, const std::vector<MeshTriangle>& before)
     {
@@ -329,7 +365,8 @@ protected:
         const std::vector<int> listed = main().selectedFaces();
         const std::vector<int> highlighted(records.highlights.faces().begin(), records.highlights.faces().end());
         EXPECT_EQ(listed, highlighted) << "the list's selection is the HighlightSet";
-        EXPECT_EQ(records.store.modified, unsaved_) << "modified is set exactly while edits are unsaved";
+        EXPECT_EQ(records.store.modified, unsaved()) << "modified is set exactly while the faces differ from the saved step";
+        EXPECT_EQ(main().GetTitle().StartsWith("*"), unsaved()) << "the title marks unsaved edits";
         EXPECT_GE(records.store.currentFrame, 0);
         EXPECT_LT(records.store.currentFrame, records.store.frameCount());
         FrameVertexBuffer shown;
@@ -387,7 +424,12 @@ protected:
     std::string copyPath_;
     // What File > Save writes: the opened file, or the last Save As target.
     std::string savePath_;
-    bool unsaved_ = false;
+    // What Undo and Redo must give back: the faces after each step since the
+    // model was opened, the step on show, and the step last saved (none once
+    // it was undone and replaced).
+    std::vector<std::vector<MeshTriangle>> steps_;
+    std::size_t step_ = 0;
+    std::optional<std::size_t> savedStep_ = 0;
     std::ostringstream current_;
     std::deque<std::string> recent_;
 };
