@@ -28,7 +28,9 @@ Settings::~Settings() = default;
 
 bool Settings::readBool(const wxString& key, bool fallback) const
 {
-    return config_->ReadBool(key, fallback);
+    // Read as a number: the toolkit's own boolean read warns in a box about a
+    // value other than 0 or 1 in a hand-edited file.
+    return readInt(key, fallback ? 1 : 0, 0, 1) != 0;
 }
 
 long Settings::readInt(const wxString& key, long fallback, long min, long max) const

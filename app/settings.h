@@ -20,6 +20,7 @@ public:
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;
 
+    // Stored as 0 or 1; anything else reads as the fallback.
     bool readBool(const wxString& key, bool fallback) const;
     // A stored number outside min ... max reads as the fallback.
     long readInt(const wxString& key, long fallback, long min, long max) const;

@@ -24,6 +24,7 @@ TEST_F(ShellTest, SettingsReadFallbacksUntilWrittenAndKeepWhatWasWritten)
     settings.writeInt("Group/Number", 42);
     settings.writeText("Group/Text", wxString::FromUTF8("/models/r\xc3\xb6\x62ot_d.3d"));
     settings.writeInt("Group/Huge", 1000);
+    settings.writeText("Group/Edited", "yes");
     settings.flush();
 
     Settings reread(wxString::FromUTF8(configPath));
@@ -31,6 +32,9 @@ TEST_F(ShellTest, SettingsReadFallbacksUntilWrittenAndKeepWhatWasWritten)
     EXPECT_EQ(reread.readInt("Group/Number", 7, 1, 60), 42);
     EXPECT_EQ(reread.readText("Group/Text"), wxString::FromUTF8("/models/r\xc3\xb6\x62ot_d.3d"));
     EXPECT_EQ(reread.readInt("Group/Huge", 7, 1, 60), 7) << "a number out of range reads as the fallback";
+    EXPECT_TRUE(reread.readBool("Group/Huge", true)) << "neither 0 nor 1";
+    EXPECT_FALSE(reread.readBool("Group/Edited", false));
+    EXPECT_EQ(reread.readInt("Group/Edited", 7, 1, 60), 7) << "not a number";
     reread.remove("Group/Number");
     EXPECT_EQ(reread.readInt("Group/Number", 7, 1, 60), 7);
 }
