@@ -8,20 +8,45 @@
 #include <windows.h>
 
 #include <cstring>
+#include <optional>
+
+namespace {
+
+// The folder under one view of the registry: a 32-bit installer writes to the
+// 32-bit view (Wow6432Node). Only strings are folders; %VARIABLES% in an
+// expandable string are expanded, and the result must fit the buffer too.
+std::optional<std::string> folderInView(REGSAM view)
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kGameFolderKey, 0, KEY_QUERY_VALUE | view, &key) != ERROR_SUCCESS)
+        return std::nullopt;
+    char buffer[kGameFolderBufferBytes] = {};
+    DWORD size = sizeof buffer;
+    DWORD type = REG_NONE;
+    const LONG result =
+        RegQueryValueExA(key, kGameFolderValue, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size);
+    RegCloseKey(key);
+    // A stored string need not end in a terminator; one that fills the buffer without it is too long.
+    const std::size_t length = strnlen(buffer, size);
+    if (result != ERROR_SUCCESS || length == sizeof buffer || (type != REG_SZ && type != REG_EXPAND_SZ))
+        return std::nullopt;
+    if (type == REG_SZ)
+        return std::string(buffer, length);
+    char expanded[kGameFolderBufferBytes] = {};
+    const DWORD needed = ExpandEnvironmentStringsA(std::string(buffer, length).c_str(), expanded, sizeof expanded);
+    if (needed == 0 || needed > sizeof expanded)
+        return std::nullopt;
+    return std::string(expanded);
+}
+
+} // namespace
 
 std::string lookUpGameFolder()
 {
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kGameFolderKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return std::string();
-    char buffer[kGameFolderBufferBytes] = {};
-    DWORD size = sizeof buffer;
-    const LONG result =
-        RegQueryValueExA(key, kGameFolderValue, nullptr, nullptr, reinterpret_cast<BYTE*>(buffer), &size);
-    RegCloseKey(key);
-    if (result != ERROR_SUCCESS)
-        return std::string();
-    return std::string(buffer, strnlen(buffer, sizeof buffer));
+    for (const REGSAM view : {REGSAM(0), REGSAM(KEY_WOW64_32KEY)})
+        if (const std::optional<std::string> folder = folderInView(view))
+            return *folder;
+    return std::string();
 }
 
 void addAboutToSystemMenu(wxTopLevelWindow& window, int id)

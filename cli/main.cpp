@@ -6,6 +6,7 @@
 #include "exit_status.h"
 #include "face_selector.h"
 #include "file_error.h"
+#include "file_io.h"
 #include "usage_error.h"
 
 #include <CLI/CLI.hpp>
@@ -91,8 +92,14 @@ std::string usageMessage(const CLI::App& app, const CLI::ParseError& error, int 
 
 int parseAndRun(int argc, char** argv)
 {
+    // Reports, CSV, JSON and messages end their lines with LF on every system.
+    setBinaryMode(stdout);
+    setBinaryMode(stderr);
     CLI::App app{"Inspect, check, batch-edit and export Unreal vertex-mesh models.", "polyvane-cli"};
     app.set_version_flag("--version", "1.0");
+    // On Windows CLI11 would take "/path/x_d.3d" for a "/option"; subcommands
+    // copy this setting when they are added.
+    app.allow_windows_style_options(false);
     app.require_subcommand(1);
 
     InfoOptions info;

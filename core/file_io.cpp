@@ -348,3 +348,13 @@ bool sameFile(const std::string& a, const std::string& b)
     std::error_code ec;
     return fs::equivalent(fs::u8path(a), fs::u8path(b), ec) && !ec;
 }
+
+void setBinaryMode(std::FILE* file)
+{
+#ifdef _WIN32
+    std::fflush(file);
+    _setmode(_fileno(file), _O_BINARY);
+#else
+    (void)file;
+#endif
+}

@@ -39,3 +39,6 @@ std::string temporaryNameFor(const std::string& name, const std::string& unique)
 
 // True when both paths name the same existing file, through links.
 bool sameFile(const std::string& a, const std::string& b);
+
+// Makes an open stream write "\n" as it stands (Windows would write CRLF).
+void setBinaryMode(std::FILE* file);

@@ -20,7 +20,12 @@ std::string readText(const std::filesystem::path& path)
 
 std::string quoted(const std::filesystem::path& path)
 {
+    // cmd.exe knows only double quotes; sh takes single quotes literally.
+#ifdef _WIN32
+    return "\"" + path.string() + "\"";
+#else
     return "'" + path.string() + "'";
+#endif
 }
 
 void CliTest::SetUp()
@@ -40,8 +45,11 @@ CliRun CliTest::run(const std::string& args, const RunSetup& setup) const
     const std::filesystem::path out = dir_ / "stdout.txt";
     const std::filesystem::path err = dir_ / "stderr.txt";
     const std::string outTo = quoted(setup.stdoutTo.empty() ? out : std::filesystem::path(setup.stdoutTo));
-    const std::string command =
-        setup.shellPrefix + quoted(POLYVANE_CLI) + " " + args + " >" + outTo + " 2>" + quoted(err);
+    std::string command = setup.shellPrefix + quoted(POLYVANE_CLI) + " " + args + " >" + outTo + " 2>" + quoted(err);
+#ifdef _WIN32
+    // cmd /c drops the first and the last quote of a line that starts with one.
+    command = "\"" + command + "\"";
+#endif
     const int raw = std::system(command.c_str());
     CliRun result;
 #ifdef _WIN32

@@ -402,6 +402,9 @@ TEST(WriteDataFile, HardLinkGoesOnNamingTheOldContent)
 
 TEST(WriteDataFile, SavingOverALinkReplacesItsTargetAndKeepsTheLink)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need administrator rights on Windows";
+#endif
     TempDir dir;
     const PairBytes pair = makePair(5, 4, 2);
     const PairFiles real = writePair(dir.path(), "real", pair);
@@ -422,6 +425,9 @@ TEST(WriteDataFile, SavingOverALinkReplacesItsTargetAndKeepsTheLink)
 
 TEST(WriteDataFile, KeepsThePermissionBitsOfTheReplacedFile)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows files have no permission bits beyond read-only";
+#endif
     LoadedPair loaded(makePair(5, 4, 2));
     const fs::perms unusual = fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read;
     fs::permissions(loaded.files.data, unusual);

@@ -1,6 +1,7 @@
 #include "model_input.h"
 
 #include "face_attributes.h"
+#include "file_io.h"
 #include "frame_geometry.h"
 #include "model_files.h"
 
@@ -36,7 +37,7 @@ private:
 
 void writeBytes(const fs::path& path, const std::uint8_t* data, std::size_t size)
 {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::FILE* file = openFile(path.u8string(), "wb");
     if (!file)
         return;
     if (size > 0)

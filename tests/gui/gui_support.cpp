@@ -73,10 +73,13 @@ public:
     {
         for (wxWindow* window : wxTopLevelWindows) {
             auto* dialog = dynamic_cast<wxDialog*>(window);
-            if (!dialog || !dialog->IsModal())
+            // On Windows a dialog the action ended stays modal until its
+            // ShowModal returns; it must not be taken for an unexpected one.
+            if (!dialog || !dialog->IsModal() || dialog == handled_)
                 continue;
             if (dialog->GetTitle() == title_ && !owner_.ran_) {
                 owner_.ran_ = true;
+                handled_ = dialog;
                 action_(*dialog);
             } else {
                 ADD_FAILURE() << "an unexpected modal dialog: " << dialog->GetTitle();
@@ -96,6 +99,7 @@ private:
     wxString title_;
     std::function<void(wxDialog&)> action_;
     int ticks_ = 0;
+    const wxDialog* handled_ = nullptr;
 };
 
 ModalDriver::ModalDriver(const wxString& title, std::function<void(wxDialog&)> action)

@@ -54,6 +54,7 @@ wxString countText(CMainDialog& main, int id)
     return controlOf<wxStaticText>(main, id).GetLabel();
 }
 
+#ifndef _WIN32
 class ScopedHome {
 public:
     explicit ScopedHome(const std::string& home) : old_(std::getenv("HOME") ? std::getenv("HOME") : "")
@@ -65,6 +66,7 @@ public:
 private:
     std::string old_;
 };
+#endif
 
 } // namespace
 
@@ -164,6 +166,8 @@ TEST_F(ShellTest, StartUpBuildsBothWindowsWithMenusAndColumns)
     EXPECT_EQ(main.openDialog()->GetFilterIndex(), 0);
 }
 
+#ifndef _WIN32
+// Its twin on Windows reads the registry: game_folder_registry_test.cpp.
 TEST_F(ShellTest, GameFolderComesFromTheWinePrefixAndStartsTheOpenDialog)
 {
     const std::string home = testFolder("wine_home");
@@ -176,6 +180,7 @@ TEST_F(ShellTest, GameFolderComesFromTheWinePrefixAndStartsTheOpenDialog)
     EXPECT_EQ(main.gameFolder(), home + "/.wine/drive_c/UnrealGold");
     EXPECT_EQ(main.openDialog()->GetDirectory(), wxString::FromUTF8(main.gameFolder()));
 }
+#endif
 
 TEST_F(ShellTest, OpeningThePickedAnimationFileListsEveryFace)
 {

@@ -3,9 +3,10 @@
 # display; a model named on the command line opens in the main window, and
 # Escape there ends the editor with status 0; a path that cannot be opened is
 # told and ends it with status 1.
+# Usage: smoke_test.sh MODEL EDITOR... (the editor, or an emulator and the editor)
 set -u
-editor=$1
-model=$2
+model=$1
+shift
 # The editor remembers its settings: keep them away from the user's own.
 XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_CONFIG_HOME
@@ -16,9 +17,9 @@ fail() {
     exit 1
 }
 
-version=$(DISPLAY= "$editor" --version) || fail "--version failed"
+version=$(DISPLAY= "$@" --version) || fail "--version failed"
 [ "$version" = "Polyvane 1.0" ] || fail "--version printed: $version"
-DISPLAY= "$editor" --help | grep -q '^Usage: polyvane \[MODEL\]' || fail "--help printed no usage"
+DISPLAY= "$@" --help | grep -q '^Usage: polyvane \[MODEL\]' || fail "--help printed no usage"
 
 find_window() {
     i=0
@@ -55,7 +56,7 @@ wait_end() {
     status=$?
 }
 
-"$editor" "$model" &
+"$@" "$model" &
 pid=$!
 if ! main=$(find_window "^Polyvane - $model\$") || ! find_window '^View of Model' >/dev/null; then
     kill "$pid" 2>/dev/null
@@ -67,7 +68,7 @@ echo "editor exit status: $status"
 [ "$status" -eq 0 ] || fail "Escape ended the editor with status $status"
 
 # Neither file of the pair is there: two messages, then status 1.
-"$editor" /nonexistent/missing_d.3d &
+"$@" /nonexistent/missing_d.3d &
 pid=$!
 for message in data animation; do
     box=$(find_window '^Polyvane Error$') || { kill "$pid"; fail "no message for the missing $message file"; }

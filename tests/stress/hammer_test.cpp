@@ -436,6 +436,9 @@ protected:
 
 TEST_F(Hammer, RandomUserActionsKeepTheEditorsPromises)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "its clicks and keys go to the generic list control's rows window; the Windows list is the native control, which such events do not drive";
+#endif
     const auto seed = static_cast<Random::result_type>(envNumber("POLYVANE_STRESS_SEED", 20261230));
     const long actions = envNumber("POLYVANE_STRESS_ACTIONS", POLYVANE_STRESS_ACTIONS);
     // Bounded in time as well as count: a slow machine runs fewer actions.

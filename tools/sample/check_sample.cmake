@@ -1,8 +1,8 @@
-# Runs the generator into OUTPUT and compares every file it writes with the one
-# in COMMITTED.
+# Runs the generator into OUTPUT (through EMULATOR when cross-built) and
+# compares every file it writes with the one in COMMITTED.
 file(REMOVE_RECURSE "${OUTPUT}")
 file(MAKE_DIRECTORY "${OUTPUT}")
-execute_process(COMMAND "${GENERATOR}" "${OUTPUT}" RESULT_VARIABLE status)
+execute_process(COMMAND ${EMULATOR} "${GENERATOR}" "${OUTPUT}" RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "make_sample failed: ${status}")
 endif()
