@@ -19,18 +19,22 @@ constexpr std::size_t kMaxScriptBytes = 8u << 20;
 const char* const kSkinFolders[] = {"Models", "Textures", "Skins"};
 const char* const kSkinTypes[] = {".pcx", ".bmp", ".tga", ".png"};
 
-// The entry of folder named name in any case; the exact spelling first.
+// The entry of folder named name in any case, spelled as the folder spells
+// it (a case-blind file system would open the name as asked, but the paths
+// shown must be the same everywhere); the exact spelling first.
 std::optional<fs::path> childNoCase(const fs::path& folder, const std::string& name)
 {
     std::error_code ec;
-    const fs::path exact = folder / fs::u8path(name);
-    if (fs::exists(exact, ec))
-        return exact;
+    std::optional<fs::path> match;
     for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
-         it.increment(ec))
-        if (equalsNoCase(it->path().filename().u8string(), name))
+         it.increment(ec)) {
+        const std::string entry = it->path().filename().u8string();
+        if (entry == name)
             return folder / it->path().filename();
-    return std::nullopt;
+        if (!match && equalsNoCase(entry, name))
+            match = folder / it->path().filename();
+    }
+    return match;
 }
 
 bool isFile(const fs::path& path)

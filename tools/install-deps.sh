@@ -45,6 +45,7 @@ xvfb
 xauth
 xdotool
 openbox
+x11-utils
 imagemagick
 zip
 "

@@ -48,6 +48,8 @@ protected:
 
     fs::path package() const { return file("Pkg"); }
     fs::path skin() const { return package() / "Skins" / "WOOD.pcx"; }
+    // A path as the tool prints it: tidied, so with backslashes only on Windows.
+    static std::string shown(const fs::path& path) { return path.lexically_normal().string(); }
 
     PairFiles pair;
 };
@@ -57,11 +59,11 @@ TEST_F(CliPackageTest, InfoTellsTheScriptSequencesAndSkins)
     const CliRun text = run("info " + quoted(pair.data));
     ASSERT_EQ(text.status, 0) << text.err;
     for (const std::string& expected :
-         {"Package script: " + (package() / "Classes" / "Vane.uc").string(), std::string("\nMesh:           Vane\n"),
+         {"Package script: " + shown(package() / "Classes" / "Vane.uc"), std::string("\nMesh:           Vane\n"),
           std::string("\nScale:          0.1 0.1 0.2\n"), std::string("\nOrigin:         0 0 -4.5, pitch 0 yaw 64 roll 0\n"),
           std::string("\n  All           frames 0-1\n"),
           std::string("\n  Last          frames 1-4 (past the model's 2 frames)\n"),
-          "\n    0  Wood           " + skin().string() + "\n",
+          "\n    0  Wood           " + shown(skin()) + "\n",
           std::string("\n    2  Gilt           missing: Models\\gilt.pcx\n")})
         EXPECT_NE(text.out.find(expected), std::string::npos) << expected << "\n" << text.out;
 
@@ -73,7 +75,7 @@ TEST_F(CliPackageTest, InfoTellsTheScriptSequencesAndSkins)
     EXPECT_EQ(package["scale"]["z"], 0.2);
     EXPECT_EQ(package["sequences"][1], nlohmann::json::parse(R"({"name": "Last", "firstFrame": 1, "frameCount": 4})"));
     ASSERT_EQ(package["skins"].size(), 2u);
-    EXPECT_EQ(package["skins"][0]["path"], skin().string());
+    EXPECT_EQ(package["skins"][0]["path"], shown(skin()));
     EXPECT_EQ(package["skins"][0]["found"], true);
     EXPECT_EQ(package["skins"][1]["importFile"], "Models\\gilt.pcx");
     EXPECT_EQ(package["skins"][1]["path"], nullptr);

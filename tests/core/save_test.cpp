@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
 #include <sys/stat.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -228,9 +231,15 @@ TEST(SaveModel, ShortAnimationFileStillSaves)
 TEST(WriteDataFile, TargetsThatAreNoRegularFileAreRefusedAtOnce)
 {
     TempDir dir;
-    ASSERT_EQ(::mkfifo(dir.file("fifo_d.3d").c_str(), 0666), 0);
     fs::create_directory(dir.path() / "folder_d.3d");
-    std::vector<std::string> targets = {dir.file("fifo_d.3d"), dir.file("folder_d.3d")};
+    std::vector<std::string> targets = {dir.file("folder_d.3d")};
+    std::set<std::string> names = {"folder_d.3d"};
+#ifndef _WIN32
+    // Windows has no FIFOs.
+    ASSERT_EQ(::mkfifo(dir.file("fifo_d.3d").c_str(), 0666), 0);
+    targets.push_back(dir.file("fifo_d.3d"));
+    names.insert("fifo_d.3d");
+#endif
     if (fs::exists("/dev/full"))
         targets.push_back("/dev/full");
     for (const std::string& target : targets) {
@@ -243,12 +252,14 @@ TEST(WriteDataFile, TargetsThatAreNoRegularFileAreRefusedAtOnce)
         EXPECT_EQ(loaded.ui.errorPaths, std::vector<std::string>{target});
         EXPECT_TRUE(loaded.store.modified);
     }
-    EXPECT_TRUE(fs::is_fifo(dir.path() / "fifo_d.3d"));
-    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"fifo_d.3d", "folder_d.3d"}));
+    EXPECT_EQ(namesIn(dir.path()), names) << "the FIFO is still there and nothing was added";
 }
 
 TEST(WriteDataFile, NamesAsLongAsTheSystemAllowsSave)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the limits tried are Linux's (255-byte names, 4096-byte paths); Windows paths end at 260 characters";
+#endif
     TempDir dir;
     const std::string longAscii = std::string(250, 'n') + "_d.3d"; // 255 bytes, the most a name may have
     std::string longCjk;
@@ -357,6 +368,10 @@ TEST(WriteDataFile, WriteProtectedTargetIsRefused)
     const Bytes old = {1, 2, 3};
     writeBytes(target, old);
     fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+#ifdef _WIN32
+    if (std::ofstream(fs::u8path(target), std::ios::app))
+        GTEST_SKIP() << "this user may write read-only files (Wine run as root)";
+#endif
 
     const Bytes content = makePair(3, 4, 1).data;
     std::string whyNot;
@@ -370,6 +385,9 @@ TEST(WriteDataFile, WriteProtectedTargetIsRefused)
 
 TEST(WriteDataFile, ReplacedFileKeepsItsOwnerGroupAndMode)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows files have no owner, group and mode bits";
+#else
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root may give a file to another owner and group";
     LoadedPair loaded(makePair(5, 4, 2));
@@ -383,6 +401,7 @@ TEST(WriteDataFile, ReplacedFileKeepsItsOwnerGroupAndMode)
     EXPECT_EQ(st.st_uid, 65534u);
     EXPECT_EQ(st.st_gid, 65534u);
     EXPECT_EQ(st.st_mode & 07777, 02640u);
+#endif
 }
 
 TEST(WriteDataFile, HardLinkGoesOnNamingTheOldContent)

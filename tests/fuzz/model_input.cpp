@@ -1,12 +1,12 @@
 #include "model_input.h"
 
 #include "face_attributes.h"
-#include "file_io.h"
 #include "frame_geometry.h"
 #include "model_files.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -37,12 +37,9 @@ private:
 
 void writeBytes(const fs::path& path, const std::uint8_t* data, std::size_t size)
 {
-    std::FILE* file = openFile(path.u8string(), "wb");
-    if (!file)
-        return;
-    if (size > 0)
-        std::fwrite(data, 1, size, file);
-    std::fclose(file);
+    // The path's own type opens it: wide on Windows.
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
 const fs::path& workFolder()

@@ -77,7 +77,7 @@ for p in $packages; do
     versions="$versions ${p}_$picked"
 done
 compiler=$($triplet-g++-posix -dumpfullversion)
-as_they_are="libz-mingw-w64-dev googletest libcli11-dev nlohmann-json3-dev"
+as_they_are="libz-mingw-w64-dev libz-mingw-w64 mingw-w64-x86-64-dev googletest libcli11-dev nlohmann-json3-dev"
 # shellcheck disable=SC2086
 installed=$(dpkg-query -W -f='${Package}=${Version} ' $as_they_are)
 key=$(printf '%s\n' "$versions" "$compiler" "$installed" | cat - "$0" | sha256sum | cut -c1-16)
@@ -132,6 +132,16 @@ cmake --build gtest-build -j "$jobs" --target install
 mkdir -p "$prefix/share/cmake"
 cp -r /usr/include/CLI /usr/include/nlohmann "$prefix/include/"
 cp -r /usr/share/cmake/CLI11 /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
+
+# The licences of what the Windows programs link in, for the package.
+licenses=$prefix/share/licenses
+mkdir -p "$licenses"
+cat wxwidgets3.2/docs/licence.txt wxwidgets3.2/docs/lgpl.txt > "$licenses/wxWidgets.txt"
+cp expat/expat/COPYING "$licenses/expat.txt"
+cp libpng1.6/LICENSE "$licenses/libpng.txt"
+cp /usr/share/doc/libz-mingw-w64/copyright "$licenses/zlib.txt"
+cat /usr/share/doc/mingw-w64-x86-64-dev/copyright /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright \
+    > "$licenses/mingw-w64-runtime.txt"
 cd "$cache"
 rm -rf "$prefix.src"
 touch "$prefix/.complete"

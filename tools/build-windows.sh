@@ -1,0 +1,72 @@
+#!/bin/sh
+# Builds Polyvane for 64-bit Windows on Debian, runs its Windows tests under
+# Wine and writes dist/polyvane-<version>-windows-x64.zip.
+#
+# The cross-built libraries are cached outside the repository (see
+# tools/windows/build-deps.sh); the Wine prefix is the build tree's own.
+set -eu
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+tools/install-deps.sh windows
+
+jobs=$(nproc 2>/dev/null || echo 2)
+POLYVANE_WINDOWS_DEPS=$(JOBS=$jobs tools/windows/build-deps.sh)
+export POLYVANE_WINDOWS_DEPS
+
+# The native command-line tool, whose output the Windows one must match.
+cmake --preset core
+cmake --build --preset core -j "$jobs" --target polyvane-cli
+
+cmake --preset windows -DPOLYVANE_NATIVE_CLI="$root/build/core/cli/polyvane-cli"
+cmake --build --preset windows -j "$jobs"
+
+# The tests: Wine on an Xvfb display of their own, with a window manager
+# (without one Wine does not show the GL picture on screen).
+export WINEPREFIX="$root/build/windows/wineprefix" WINEDEBUG=-all
+display_file=$(mktemp)
+Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$display_file" 2>/dev/null &
+xvfb=$!
+wm=""
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    [ -z "$wm" ] || kill "$wm" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+    rm -f "$display_file"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+i=0
+until [ -s "$display_file" ]; do
+    [ $i -lt 100 ] || { echo "build-windows: Xvfb did not start" >&2; exit 1; }
+    sleep 0.1
+    i=$((i + 1))
+done
+DISPLAY=:$(head -n 1 "$display_file")
+export DISPLAY
+openbox >/dev/null 2>&1 &
+wm=$!
+i=0
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    [ $i -lt 100 ] || { echo "build-windows: openbox did not start" >&2; exit 1; }
+    sleep 0.1
+    i=$((i + 1))
+done
+wineboot -i >/dev/null 2>&1
+# One server for the whole run rather than one per test.
+wineserver -p
+ctest --preset windows -j "$jobs"
+
+# The package.
+version=$(sed -n 's/^project(Polyvane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+name=polyvane-$version-windows-x64
+stage=build/windows/package/$name
+rm -rf "build/windows/package"
+mkdir -p "$stage/samples" "$stage/licenses" dist
+cp build/windows/app/polyvane.exe build/windows/cli/polyvane-cli.exe "$stage/"
+cp samples/weathervane_d.3d samples/weathervane_a.3d "$stage/samples/"
+cp README.md "$stage/README.txt"
+cp "$POLYVANE_WINDOWS_DEPS"/share/licenses/* "$stage/licenses/"
+rm -f "dist/$name.zip"
+(cd build/windows/package && zip -q -r -X "$root/dist/$name.zip" "$name")
+echo "build-windows: dist/$name.zip"
