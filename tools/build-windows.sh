@@ -52,9 +52,10 @@ until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
     sleep 0.1
     i=$((i + 1))
 done
+# One server for the whole run rather than one per test (a server still
+# running in the prefix does as well).
+wineserver -p 2>/dev/null || true
 wineboot -i >/dev/null 2>&1
-# One server for the whole run rather than one per test.
-wineserver -p
 ctest --preset windows -j "$jobs"
 
 # The package.

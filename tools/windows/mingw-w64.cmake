@@ -10,7 +10,11 @@ set(CMAKE_RC_COMPILER ${MINGW_TRIPLET}-windres)
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
 
 # The cross-built libraries (wxWidgets, expat, libpng) live in POLYVANE_WINDOWS_DEPS,
-# passed on by tools/build-windows.sh; tools such as wxrc come from the host.
+# given by tools/build-windows.sh through the environment and kept in the cache;
+# tools such as wxrc come from the host.
+if(NOT POLYVANE_WINDOWS_DEPS AND DEFINED ENV{POLYVANE_WINDOWS_DEPS})
+    set(POLYVANE_WINDOWS_DEPS $ENV{POLYVANE_WINDOWS_DEPS} CACHE PATH "The cross-built libraries (tools/windows/build-deps.sh)" FORCE)
+endif()
 set(CMAKE_FIND_ROOT_PATH /usr/${MINGW_TRIPLET} ${POLYVANE_WINDOWS_DEPS})
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES POLYVANE_WINDOWS_DEPS)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
