@@ -8,13 +8,16 @@
 #include <filesystem>
 #include <fstream>
 
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
+#ifndef _WIN32
 namespace {
 
 // A listening-free socket file at path; false when the system refused one.
@@ -33,10 +36,14 @@ bool makeSocketFile(const fs::path& path)
 }
 
 } // namespace
+#endif
 
 // Nothing may wait on a FIFO that no one writes or reads.
 TEST_F(CliTest, FilesThatAreNoRegularFileAreRefusedAtOnce)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "FIFOs, sockets and device files are POSIX's";
+#else
     const PairFiles files = writePair(cleanPair(), file("model"));
     const std::string model = quoted(files.data);
 
@@ -80,6 +87,7 @@ TEST_F(CliTest, FilesThatAreNoRegularFileAreRefusedAtOnce)
             << result.err;
     }
     EXPECT_TRUE(fs::is_fifo(fifoOut));
+#endif
 }
 
 TEST_F(CliTest, OutputThatCannotBeWrittenExitsOne)
@@ -99,13 +107,18 @@ TEST_F(CliTest, OutputThatCannotBeWrittenExitsOne)
 TEST_F(CliTest, AnOutputOntoItsOwnPairIsRefused)
 {
     const PairFiles files = writePair(cleanPair(), file("model"));
-    fs::create_symlink(files.anim, file("soft.3d"));
     fs::create_hard_link(files.data, file("hard.3d"));
+    std::vector<fs::path> outputs = {files.data, files.anim, file("hard.3d")};
+#ifndef _WIN32
+    // Symbolic links need administrator rights on Windows.
+    fs::create_symlink(files.anim, file("soft.3d"));
+    outputs.push_back(file("soft.3d"));
+#endif
     const std::vector<std::uint8_t> data = readBytes(files.data);
     const std::vector<std::uint8_t> anim = readBytes(files.anim);
     const std::string model = quoted(files.data);
 
-    for (const fs::path& output : {files.data, files.anim, file("soft.3d"), file("hard.3d")}) {
+    for (const fs::path& output : outputs) {
         SCOPED_TRACE(output);
         for (const std::string& args : {"frame " + model + " 0 --obj " + quoted(output),
                                         "set " + quoted(files.anim) + " --faces all --style 1 --output " +
@@ -125,6 +138,8 @@ TEST_F(CliTest, APairTooBigForTheMemoryIsAFileErrorWhereItsFramesAreNeeded)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#elif defined(_WIN32)
+    GTEST_SKIP() << "needs the shell's ulimit to bound the address space";
 #else
     // 65535 frames of 65535 vertices: 17 GB, sparse on the disk.
     TestPair pair = cleanPair();

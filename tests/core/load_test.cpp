@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -206,6 +208,8 @@ TEST(LoadPair, AModelTooBigForTheMemoryLeavesAUsableEditor)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#elif defined(_WIN32)
+    GTEST_SKIP() << "needs a limit on the address space (setrlimit), which Windows has not";
 #else
     TempDir dir;
     PairBytes pair = makePair(kFaces, 65535, 0);

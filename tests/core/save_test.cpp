@@ -330,6 +330,9 @@ TEST(WriteDataFile, LeftoversOfEarlierSavesNeverBlockOne)
 // A folder the saving user may not write, with a file in it they may.
 TEST(WriteDataFile, FolderThatRefusesATemporaryIsWrittenInPlace)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows a folder's read-only attribute does not stop new files in it";
+#endif
     TempDir dir;
     const fs::path folder = dir.path() / "shut";
     fs::create_directory(folder);

@@ -6,6 +6,9 @@
 
 TEST_F(ShellTest, TheSaveQuestionShowsAQuestionIcon)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the Windows message box is the system's own, no wxDialog a test can look into or end";
+#endif
     CMainDialog& main = startEditor();
     WxShellPrompts real;
     bool iconShown = false;

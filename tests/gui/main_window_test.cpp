@@ -395,7 +395,8 @@ TEST_F(ShellTest, ALoadThatStopsPartWayLeavesEveryWindowShowingWhatWasRead)
     CMainDialog& main = startEditor();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string folder = testFolder("partial");
+        // A folder per case: on Windows the open model's files cannot be removed.
+        const std::string folder = testFolder(std::string("partial_") + c.partner);
         openModel(writeModelPair(folder, "small", {{0, 1, 2, 0, 0}, {0, 2, 1, 0, 0}}, 3));
         ASSERT_EQ(main.faceList().GetItemCount(), 2);
 

@@ -93,7 +93,7 @@ TEST_F(DrawingTest, AllTogglesOffLeavesOnlyTheBlackBackground)
 TEST_F(DrawingTest, ReferenceCubeMidPlanesAndAxesInTheirColours)
 {
 #ifdef _WIN32
-    GTEST_SKIP() << "under Wine the GL drawable of the resized canvas covers only part of its client area; the rest reads back black";
+    GTEST_SKIP() << kWinePartialDrawable;
 #endif
     viewState.rotX = 30;
     viewState.rotZ = 30;
@@ -213,7 +213,7 @@ TEST_F(DrawingTest, WireframeBehindASolidFaceShowsThrough)
 TEST_F(DrawingTest, RubberBandIsWhiteAndDashed)
 {
 #ifdef _WIN32
-    GTEST_SKIP() << "under Wine the GL drawable of the resized canvas covers only part of its client area; the rest reads back black";
+    GTEST_SKIP() << kWinePartialDrawable;
 #endif
     viewState.boundingBoxOn = viewState.solidOn = viewState.wireframeOn = 0;
     viewState.antialiasOn = 1;

@@ -215,6 +215,9 @@ TEST_F(SkinsTest, OnlyTwoSidedFacesShowFromBehind)
 
 TEST_F(SkinsTest, AMissingSkinGivesTheMaterialsColourAndTheWeaponTriangleAnOutline)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << kWinePartialDrawable;
+#endif
     viewState.texturedOn = 1;
     const Triangle weapon{Vec3f{-80, 30, 20}, Vec3f{-50, 30, 20}, Vec3f{-65, 60, 20}};
     fillModel(store, {{kFrontFace, weapon}});

@@ -14,6 +14,10 @@
 
 class wxFrame;
 
+// Why the pixel tests that look at the upper part of the canvas are skipped on Windows.
+constexpr const char* kWinePartialDrawable =
+    "under Wine the GL drawable of the resized canvas covers only part of its client area; the rest reads back black";
+
 struct FakeOwner : ViewOwner {
     std::set<int> selected;
     HighlightSet* highlights = nullptr;
