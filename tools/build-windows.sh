@@ -56,6 +56,8 @@ done
 # running in the prefix does as well).
 wineserver -p 2>/dev/null || true
 wineboot -i >/dev/null 2>&1
+# A test that crashes fails at once instead of waiting on Wine's crash dialog.
+wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
 ctest --preset windows -j "$jobs"
 
 # The package.

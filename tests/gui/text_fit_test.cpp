@@ -93,6 +93,9 @@ TEST_F(ShellTest, FaceListColumnsHoldTheirWidestTexts)
 
 TEST_F(ShellTest, ACutCellShowsItsTextAsATooltip)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "it moves the mouse over the generic list control's rows window; the Windows list is the native control, which has none";
+#endif
     CMainDialog& main = startEditor();
     openModel(writeModelPair(testFolder("cut_cell"), "cut", {{0, 1, 2, 0xF7, 3}, {0, 1, 2, 0, 3}}, 3));
     CFaceListCtrl& list = main.faceList();
