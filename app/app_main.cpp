@@ -2,6 +2,7 @@
 // need no display; everything else goes to the application object.
 #include "command_line.h"
 #include "editor_app.h"
+#include "file_io.h"
 
 #include <wx/init.h>
 
@@ -13,6 +14,8 @@ wxIMPLEMENT_APP_NO_MAIN(CEditorApp);
 
 int main(int argc, char** argv)
 {
+    // The texts end their lines with LF on every system.
+    setBinaryMode(stdout);
     const EditorCommandLine line = parseEditorCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (line.action == EditorCommandLine::Action::Help) {
         std::fputs(editorHelpText().c_str(), stdout);

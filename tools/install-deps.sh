@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the Debian packages Polyvane needs to build, test and run;
-# `install-deps.sh windows` those of the Windows cross build and its tests
+# `install-deps.sh windows` also those of the Windows cross build and its tests
 # under Wine. Does nothing when every package is already present.
 set -eu
 
@@ -28,22 +28,13 @@ nlohmann-json3-dev
 "
 
 if [ "${1:-}" = windows ]; then
-    PACKAGES="
-cmake
-make
+    PACKAGES="$PACKAGES
 g++-mingw-w64-x86-64
 mingw-w64-tools
 libz-mingw-w64-dev
-googletest
-libcli11-dev
-nlohmann-json3-dev
-wx-common
 dpkg-dev
 wine
 wine64
-xvfb
-xauth
-xdotool
 openbox
 x11-utils
 imagemagick

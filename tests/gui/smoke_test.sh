@@ -17,9 +17,18 @@ fail() {
     exit 1
 }
 
-version=$(DISPLAY= "$@" --version) || fail "--version failed"
+# Wine started without a display leaves the session it shares with the
+# programs after it without one: under Wine these two keep the display.
+without_display() {
+    case "$1" in
+    *wine*) "$@" ;;
+    *) DISPLAY= "$@" ;;
+    esac
+}
+
+version=$(without_display "$@" --version) || fail "--version failed"
 [ "$version" = "Polyvane 1.0" ] || fail "--version printed: $version"
-DISPLAY= "$@" --help | grep -q '^Usage: polyvane \[MODEL\]' || fail "--help printed no usage"
+without_display "$@" --help | grep -q '^Usage: polyvane \[MODEL\]' || fail "--help printed no usage"
 
 find_window() {
     i=0

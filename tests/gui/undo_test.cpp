@@ -81,6 +81,9 @@ TEST_F(ShellTest, UndoAndRedoFollowEditsAndSavesWithTheModifiedMark)
 
 TEST_F(ShellTest, UndoRedoAndSelectAllKeys)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "under Wine on Xvfb the keys of the simulated keyboard do not reach the focused list";
+#endif
     CMainDialog& main = startEditor();
     openModel(writeThreeFaces(testFolder("undo_keys")));
     main.ApplyFaceEdit({8, 0, 0, 0, 0, -1}, {0});

@@ -84,6 +84,9 @@ class Hammer : public ShellTest {
 protected:
     void SetUp() override
     {
+#ifdef _WIN32
+        GTEST_SKIP() << "its clicks and keys go to the generic list control's rows window; the Windows list is the native control, which such events do not drive";
+#endif
         folder_ = testFolder("hammer");
         // The whole sample package: its script's sequences and skins reach the view too.
         fs::copy(POLYVANE_SAMPLES_DIR, folder_, fs::copy_options::recursive);
@@ -436,9 +439,6 @@ protected:
 
 TEST_F(Hammer, RandomUserActionsKeepTheEditorsPromises)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "its clicks and keys go to the generic list control's rows window; the Windows list is the native control, which such events do not drive";
-#endif
     const auto seed = static_cast<Random::result_type>(envNumber("POLYVANE_STRESS_SEED", 20261230));
     const long actions = envNumber("POLYVANE_STRESS_ACTIONS", POLYVANE_STRESS_ACTIONS);
     // Bounded in time as well as count: a slow machine runs fewer actions.
