@@ -65,11 +65,12 @@ version=$(sed -n 's/^project(Polyvane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt
 name=polyvane-$version-windows-x64
 stage=build/windows/package/$name
 rm -rf "build/windows/package"
-mkdir -p "$stage/samples" "$stage/licenses" dist
+mkdir -p "$stage/licenses" dist
 cp build/windows/app/polyvane.exe build/windows/cli/polyvane-cli.exe "$stage/"
 # The user guide, where Help finds it: doc/ beside the editor.
 cp -r build/windows/app/doc "$stage/doc"
-cp samples/weathervane_d.3d samples/weathervane_a.3d "$stage/samples/"
+# The sample package: the pairs, their import script and skins.
+cp -r samples "$stage/samples"
 cp README.md "$stage/README.txt"
 cp "$POLYVANE_WINDOWS_DEPS"/share/licenses/* "$stage/licenses/"
 rm -f "dist/$name.zip"

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds Polyvane and runs every test: the windowless core on its own (no
 # wxWidgets), the whole project with its GUI tests under Xvfb, and the whole
-# suite again built with the address and undefined-behaviour sanitizers.
+# suite again built with the address and undefined-behaviour sanitizers, and
+# then the Windows build with its tests under Wine (tools/build-windows.sh).
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -22,3 +23,6 @@ ctest --preset dev
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
+
+# The Windows build: cross-built, its tests under Wine, and the zip.
+tools/build-windows.sh
