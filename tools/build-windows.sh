@@ -18,6 +18,11 @@ export POLYVANE_WINDOWS_DEPS
 cmake --preset core
 cmake --build --preset core -j "$jobs" --target polyvane-cli
 
+# A build tree configured against other libraries starts afresh.
+cache_file=build/windows/CMakeCache.txt
+if [ -f "$cache_file" ] && ! grep -qxF "POLYVANE_WINDOWS_DEPS:PATH=$POLYVANE_WINDOWS_DEPS" "$cache_file"; then
+    rm -f "$cache_file"
+fi
 cmake --preset windows -DPOLYVANE_NATIVE_CLI="$root/build/core/cli/polyvane-cli"
 cmake --build --preset windows -j "$jobs"
 
