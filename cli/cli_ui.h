@@ -44,16 +44,17 @@ private:
 
 enum class OpenResult { Complete, AnimationShort, Incomplete, Failed };
 
+// True when path is either file of the pair that model names, also through
+// links: an output there would overwrite the input.
+bool isFileOfPair(const std::string& model, const std::string& path);
+
 // File > Open on the path the UI was made with. Failed: a file of the pair
 // could not be opened. Incomplete: the data file was not read whole, and the
 // store holds what was read before the load stopped. AnimationShort: the data
 // file was read whole, the animation file not: the faces may be listed,
 // edited and saved, the frames held drawn. The texts the load reported are in
 // ui.errors().
-// Only a command that saves asks for the data file to be writable.
-// True when path is either file of the pair that model names, also through
-// links: an output there would overwrite the input.
-bool isFileOfPair(const std::string& model, const std::string& path);
-
+// Only a command that saves asks for the data file to be writable, and only
+// one that shows a frame needs the frames held.
 OpenResult openModel(ModelStore& store, CliUi& ui, DataFileAccess access = DataFileAccess::ReadOnly,
                      FrameReading frames = FrameReading::Hold);

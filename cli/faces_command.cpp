@@ -6,7 +6,7 @@ int runFaces(const FacesOptions& options, std::ostream& out, std::ostream& err)
 {
     ModelStore store;
     CliUi ui(options.model);
-    const OpenResult opened = openModel(store, ui);
+    const OpenResult opened = openModel(store, ui, DataFileAccess::ReadOnly, FrameReading::Skip);
     ui.printErrors(err);
     if (opened == OpenResult::Failed || opened == OpenResult::Incomplete)
         return ExitFileError;

@@ -9,7 +9,7 @@ namespace {
 // part-way would give it the materials of the faces read so far.
 bool openWhole(ModelStore& store, CliUi& ui, std::ostream& err)
 {
-    const OpenResult opened = openModel(store, ui);
+    const OpenResult opened = openModel(store, ui, DataFileAccess::ReadOnly, FrameReading::Skip);
     ui.printErrors(err);
     return opened == OpenResult::Complete;
 }

@@ -15,7 +15,8 @@ int runSet(const SetOptions& options, std::ostream& out, std::ostream& err)
     CliUi ui(options.model, options.output);
     // Saving in place needs a writable data file; writing elsewhere does not.
     const OpenResult opened =
-        openModel(store, ui, options.output ? DataFileAccess::ReadOnly : DataFileAccess::ReadWrite);
+        openModel(store, ui, options.output ? DataFileAccess::ReadOnly : DataFileAccess::ReadWrite,
+                  FrameReading::Skip);
     // Refused before editing, so a dry run tells the same as a real one.
     if (opened == OpenResult::Incomplete)
         reportFileError(ui, ErrIncompleteModel);
