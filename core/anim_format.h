@@ -124,6 +124,18 @@ inline Vec3f decodeInt16Vertex(std::uint32_t xy, std::uint32_t zPad)
     return {int16Field(xy) * -scale, int16Field(xy >> 16) * scale, int16Field(zPad) * scale};
 }
 
+// The vertices a held frame gives in its layout, never more than the header's.
+inline std::size_t frameVertexCount(const Frame& frame, AnimLayout layout, std::size_t vertexCount)
+{
+    return std::min(vertexCount, frame.size() / wordsPerVertex(layout));
+}
+
+// Vertex v (below frameVertexCount) of a frame in its layout.
+inline Vec3f decodeFrameVertex(const Frame& frame, AnimLayout layout, std::size_t v)
+{
+    return layout == AnimLayout::Packed ? decodePackedVertex(frame[v]) : decodeInt16Vertex(frame[2 * v], frame[2 * v + 1]);
+}
+
 struct Int16VertexWords {
     std::uint32_t xy;
     std::uint32_t zPad;

@@ -14,7 +14,7 @@ void buildFrameVertices(const ModelStore& store, FrameVertexBuffer& buffer)
 
     const Frame& frame = store.frames[static_cast<std::size_t>(store.currentFrame)];
     const bool packed = store.animLayout() == AnimLayout::Packed;
-    const std::size_t vertices = std::min<std::size_t>(store.vertexCount(), packed ? frame.size() : frame.size() / 2);
+    const std::size_t vertices = frameVertexCount(frame, store.animLayout(), store.vertexCount());
     // Four floats a vertex so that a corner is copied as one 16-byte block;
     // one slot more than there are vertices: the origin, for corners that
     // name a vertex the frame does not have.

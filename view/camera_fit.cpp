@@ -26,12 +26,10 @@ std::optional<ModelBox> modelBox(const ModelStore& store)
 {
     std::optional<ModelBox> box;
     const AnimLayout layout = store.animLayout();
-    const std::size_t words = wordsPerVertex(layout);
     for (const Frame& frame : store.frames) {
-        const std::size_t vertices = std::min<std::size_t>(store.vertexCount(), frame.size() / words);
+        const std::size_t vertices = frameVertexCount(frame, layout, store.vertexCount());
         for (std::size_t v = 0; v < vertices; ++v) {
-            const Vec3f p = layout == AnimLayout::Packed ? decodePackedVertex(frame[v])
-                                                         : decodeInt16Vertex(frame[2 * v], frame[2 * v + 1]);
+            const Vec3f p = decodeFrameVertex(frame, layout, v);
             if (!box) {
                 box = ModelBox{p, p};
                 continue;
