@@ -282,6 +282,24 @@ std::FILE* openRegularFile(const std::string& path, const char* mode)
 #endif
 }
 
+std::optional<std::string> readWholeFile(const std::string& path, std::size_t maxBytes)
+{
+    std::FILE* file = openRegularFile(path, "rb");
+    if (!file)
+        return std::nullopt;
+    std::string text;
+    char buffer[65536];
+    std::size_t got = 0;
+    while (text.size() <= maxBytes &&
+           (got = std::fread(buffer, 1, std::min(sizeof buffer, maxBytes + 1 - text.size()), file)) > 0)
+        text.append(buffer, got);
+    const bool failed = std::ferror(file) != 0 || text.size() > maxBytes;
+    std::fclose(file);
+    if (failed)
+        return std::nullopt;
+    return text;
+}
+
 std::string temporaryNameFor(const std::string& name, const std::string& unique)
 {
     const std::string suffix = kTemporaryMark + unique;

@@ -4,12 +4,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 // Opens an existing regular file for a UTF-8 path: mode "rb" reads, "r+b"
 // reads and writes. Anything else at the path (a folder, FIFO, socket or
 // device) is refused at once with nullptr; nothing waits on it.
 std::FILE* openRegularFile(const std::string& path, const char* mode);
+
+// The whole content of the regular file at path, opened as openRegularFile
+// opens it; none when it cannot be read or holds more than maxBytes (no more
+// than maxBytes + 1 are read).
+std::optional<std::string> readWholeFile(const std::string& path, std::size_t maxBytes);
 
 // How a save reached the disk.
 enum class SaveRoute {

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 struct PaletteIndices {
@@ -18,5 +17,3 @@ struct PaletteIndices {
 // row order); none for any other image, a damaged one or one cut short.
 std::optional<PaletteIndices> decodePaletteIndices(const std::vector<std::uint8_t>& file);
 
-// The same for the file at path (UTF-8); none when it cannot be read.
-std::optional<PaletteIndices> readPaletteIndices(const std::string& path);

@@ -30,13 +30,24 @@ GLuint uploadTexture(const SkinImage& skin)
 void SkinTextures::load(const PackageInfo& package)
 {
     clear();
-    GLint maxSide = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    GLint glMaxSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &glMaxSide);
+    const int maxSide = std::clamp<GLint>(glMaxSide, 64, kMaxSkinSide);
+    std::uint64_t budget = kSkinTextureBudget;
     for (const MaterialSkin& slot : package.skins) {
         if (slot.path.empty() || slot.material < 0 || slot.material >= kMaterialNumbers)
             continue;
-        if (const std::optional<SkinImage> skin = loadSkinImage(slot.path, std::max<GLint>(maxSide, 64)))
+        const std::optional<SkinFile> file = readSkinFile(slot.path);
+        if (!file)
+            continue;
+        // Past the budget a skin is drawn smaller, decoded at its own size all the same.
+        const int side = sideWithinBudget(file->header.width, file->header.height, maxSide, budget);
+        if (side == 0)
+            continue;
+        if (const std::optional<SkinImage> skin = decodeSkinImage(*file, side)) {
+            budget -= textureBytes({skin->width, skin->height});
             textures_[static_cast<std::size_t>(slot.material)] = uploadTexture(*skin);
+        }
     }
 }
 

@@ -5,8 +5,13 @@
 #include "package_script.h"
 
 #include <array>
+#include <cstdint>
 
 constexpr int kMaterialNumbers = 256;
+
+// What the skins of one model may take of GL's memory together; a skin past
+// it is drawn smaller.
+constexpr std::uint64_t kSkinTextureBudget = std::uint64_t{256} << 20;
 
 class SkinTextures {
 public:

@@ -1,3 +1,4 @@
+#include "file_io.h"
 #include "model_files.h"
 #include "test_support.h"
 
@@ -5,9 +6,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #ifndef _WIN32
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 namespace {
@@ -245,6 +248,23 @@ TEST(LoadPair, AModelTooBigForTheMemoryLeavesAUsableEditor)
     if (!whyNot.empty())
         GTEST_SKIP() << whyNot;
     EXPECT_EQ(outcome, 7) << "1: told once, naming the file; 2: faces kept, frames let go; 4: saved";
+#endif
+}
+
+TEST(ReadWholeFile, ReadsARegularFileWithinItsLimitOnly)
+{
+    TempDir dir;
+    writeBytes(dir.file("ten"), Bytes(10, 'x'));
+    EXPECT_EQ(readWholeFile(dir.file("ten"), 10), std::string(10, 'x'));
+    EXPECT_FALSE(readWholeFile(dir.file("ten"), 9)) << "larger than the limit";
+    // A hole of 4 GB: only the limit's worth is read before it is refused.
+    std::filesystem::resize_file(dir.file("ten"), std::uintmax_t{4} << 30);
+    EXPECT_FALSE(readWholeFile(dir.file("ten"), 1u << 20));
+    EXPECT_FALSE(readWholeFile(dir.path().string(), 10)) << "a folder";
+#ifndef _WIN32
+    // Windows has no FIFOs; one without a writer would hold a blocking open for good.
+    ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0666), 0);
+    EXPECT_FALSE(readWholeFile(dir.file("fifo"), 10));
 #endif
 }
 

@@ -1,50 +1,24 @@
 #include "view_fixture.h"
 
 #include "material_colours.h"
+#include "skin_fixtures.h"
 #include "skin_image.h"
 
 #include <wx/image.h>
+#include <wx/mstream.h>
+#include <wx/zstream.h>
 
 #include <filesystem>
 #include <fstream>
 #include <random>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
-using Palette = std::vector<Rgb>; // index 0 first
-
-// An 8-bit PCX of these palette indices, rows from the top.
-Bytes pcxFile(int width, int height, const Bytes& indices, const Palette& palette)
-{
-    const int lineBytes = width + (width & 1);
-    Bytes file(128, 0);
-    file[0] = 0x0A;
-    file[1] = 5;
-    file[2] = 1;
-    file[3] = 8;
-    file[8] = static_cast<std::uint8_t>(width - 1);
-    file[10] = static_cast<std::uint8_t>(height - 1);
-    file[65] = 1;
-    file[66] = static_cast<std::uint8_t>(lineBytes);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < lineBytes; ++x) {
-            const std::uint8_t index = x < width ? indices[static_cast<std::size_t>(y * width + x)] : 0;
-            if (index >= 0xC0)
-                file.push_back(0xC1);
-            file.push_back(index);
-        }
-    }
-    file.push_back(0x0C);
-    Palette full = palette;
-    full.resize(256, Rgb{0, 0, 0});
-    for (const Rgb& colour : full)
-        for (int component : colour)
-            file.push_back(static_cast<std::uint8_t>(component));
-    return file;
-}
 
 const Rgb kGreen{30, 200, 90};
 const Rgb kBlue{40, 60, 220};
@@ -145,6 +119,32 @@ Rgb rgbOfMaterial(int material)
     return rgbOf(colour[0], colour[1], colour[2]);
 }
 
+std::optional<SkinImage> loadSkin(const std::string& path, int maxSide)
+{
+    const std::optional<SkinFile> file = readSkinFile(path);
+    return file ? decodeSkinImage(*file, maxSide) : std::nullopt;
+}
+
+// A whole, valid PNG of 16384 x 16384 white pixels (1-bit grey) in 55 KB.
+Bytes hugePng()
+{
+    constexpr std::uint32_t kSide = 16384;
+    wxMemoryOutputStream compressed;
+    {
+        wxZlibOutputStream zlib(compressed, 9, wxZLIB_ZLIB);
+        std::vector<unsigned char> row(1 + kSide / 8, 0xFF);
+        row[0] = 0; // no filter
+        for (std::uint32_t y = 0; y < kSide; ++y)
+            zlib.Write(row.data(), row.size());
+    }
+    Bytes data(compressed.GetLength());
+    compressed.CopyTo(data.data(), data.size());
+    Bytes file = pngStart(kSide, kSide, 1, 0);
+    for (const Bytes& chunk : {pngChunk("IDAT", data), pngChunk("IEND", {})})
+        file.insert(file.end(), chunk.begin(), chunk.end());
+    return file;
+}
+
 TEST_F(SkinsTest, FacesShowTheirSkinsColoursAndMaskedIndexZeroIsSeeThrough)
 {
     struct Case {
@@ -235,6 +235,40 @@ TEST_F(SkinsTest, AMissingSkinGivesTheMaterialsColourAndTheWeaponTriangleAnOutli
     const auto inside = project(Vec3f{-65, 40, 20});
     click(static_cast<int>(inside[0]), kHeight - static_cast<int>(inside[1]));
     EXPECT_EQ(owner.selected, std::set<int>{1});
+}
+
+// Each refused before any decoder sees it, and drawn as a missing skin is.
+TEST_F(SkinsTest, HostileSkinsAreDrawnAsMissing)
+{
+    viewState.texturedOn = 1;
+    fillModel(store, {{kFrontFace}});
+    setSkin(1, writeFile("short-lines.pcx", shortLinePcx()));
+    setSkin(2, writeFile("huge.png", hugePng()));
+    setSkin(3, writeFile("past-palette.bmp", bmpFile(2, 2, {1, 200, 1, 1}, {kBlack, kGreen})));
+    for (int material : {1, 2, 3}) {
+        setFace(0, kNormal | kUnlit, static_cast<std::uint8_t>(material));
+        redraw();
+        EXPECT_TRUE(nearColour(kInside, rgbOfMaterial(material))) << material;
+    }
+}
+
+// The look-up found a regular file; what is read is what is there when Textured is drawn.
+TEST_F(SkinsTest, ASkinSwappedForAFifoAfterTheLookUpIsDrawnAsMissingWithoutWaiting)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no FIFOs in its file system";
+#else
+    viewState.texturedOn = 1;
+    fillModel(store, {{kFrontFace}});
+    setFace(0, kNormal | kUnlit, 4);
+    const std::string path = writeFile("swapped.pcx", plainSkin(kGreen));
+    ASSERT_TRUE(fs::is_regular_file(path));
+    setSkin(4, path);
+    fs::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    redraw();
+    EXPECT_TRUE(nearColour(kInside, rgbOfMaterial(4)));
+#endif
 }
 
 // Whatever their styles: a face that blends or masks in the game is here
@@ -336,7 +370,7 @@ TEST_F(SkinsTest, SkinImagesAreStretchedToPowersOfTwoAndMaskedFromTheirPalette)
 {
     // 3 x 2 PCX: index 0 and index 2 share a colour; only index 0 is see-through.
     const std::string pcx = writeFile("odd.pcx", pcxFile(3, 2, {0, 1, 2, 2, 1, 0}, {kMagenta, kGreen, kMagenta}));
-    const std::optional<SkinImage> skin = loadSkinImage(pcx, 1024);
+    const std::optional<SkinImage> skin = loadSkin(pcx, 1024);
     ASSERT_TRUE(skin);
     EXPECT_EQ(skin->width, 4);
     EXPECT_EQ(skin->height, 2);
@@ -352,12 +386,12 @@ TEST_F(SkinsTest, SkinImagesAreStretchedToPowersOfTwoAndMaskedFromTheirPalette)
     png.SetRGB(wxRect(0, 0, 2, 2), 255, 0, 255);
     const std::string pngPath = (folder_ / "true.png").string();
     ASSERT_TRUE(png.SaveFile(wxString::FromUTF8(pngPath), wxBITMAP_TYPE_PNG));
-    const std::optional<SkinImage> truecolour = loadSkinImage(pngPath, 1024);
+    const std::optional<SkinImage> truecolour = loadSkin(pngPath, 1024);
     ASSERT_TRUE(truecolour);
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_EQ(truecolour->rgba[4 * i + 3], 255) << i;
 
-    EXPECT_FALSE(loadSkinImage((folder_ / "none.pcx").string(), 1024));
+    EXPECT_FALSE(loadSkin((folder_ / "none.pcx").string(), 1024));
 }
 
 } // namespace
