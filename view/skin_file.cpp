@@ -6,6 +6,7 @@
 #include "pcx_image.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
