@@ -10,18 +10,25 @@
 
 #include <filesystem>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// Saved as the data file is, so a failed write leaves no half file behind.
-bool saveText(const std::string& path, const std::string& text, std::ostream& err)
+// Saved as the data file is, and together: a failure leaves neither half
+// written nor one of them replaced.
+bool saveTexts(const std::vector<std::pair<std::string, std::string>>& texts, std::ostream& err)
 {
-    const SaveResult saved = saveFileBytes(path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-    if (saved.error >= 0) {
-        err << fileErrorText(saved.error) << ": " << path << '\n';
-        return false;
-    }
-    return true;
+    std::vector<FileBytes> files;
+    for (const auto& [path, text] : texts)
+        files.push_back({path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    const SaveResult saved = saveFilesTogether(files);
+    if (saved.error < 0)
+        return true;
+    err << fileErrorText(saved.error) << ": " << files[saved.file].path << '\n';
+    if (!saved.keptCopy.empty())
+        err << fileErrorText(ErrOldContentKept) << ": " << saved.keptCopy << '\n';
+    return false;
 }
 
 // Beside the OBJ, with its name; never the OBJ itself.
@@ -66,7 +73,7 @@ int runFrame(const FrameOptions& options, std::ostream& out, std::ostream& err)
     std::ostringstream mtl;
     writeFrameMtl(mtl, store.triangles, corners.size() / kFloatsPerFace, store.package,
                   mtlPath.parent_path().u8string());
-    if (!saveText(options.objPath, obj.str(), err) || !saveText(mtlPath.u8string(), mtl.str(), err))
+    if (!saveTexts({{options.objPath, obj.str()}, {mtlPath.u8string(), mtl.str()}}, err))
         return ExitFileError;
     out << "frame " << options.frame << ": " << corners.size() / kFloatsPerFace << " faces written to "
         << options.objPath << " and " << mtlPath.u8string() << '\n';

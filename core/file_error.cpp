@@ -15,6 +15,11 @@ const char* fileErrorText(int code)
         return "The model was not read completely and cannot be saved";
     case ErrOutOfMemory:
         return "Not enough memory to hold this model";
+    case ErrNoSafeCopy:
+        return "The folder takes no temporary file and no copy of the file could be kept in the temporary folder, "
+               "so it was not written";
+    case ErrOldContentKept:
+        return "The old content of the file could not be put back; it is kept in";
     default:
         return "Unspecified Polyvane Error";
     }

@@ -8,6 +8,8 @@ enum FileError {
     ErrWriteFailed = 3,
     ErrIncompleteModel = 4,
     ErrOutOfMemory = 5,
+    ErrNoSafeCopy = 6,
+    ErrOldContentKept = 7,
 };
 
 const char* fileErrorText(int code);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Opens an existing regular file for a UTF-8 path: mode "rb" reads, "r+b"
 // reads and writes. Anything else at the path (a folder, FIFO, socket or
@@ -20,23 +21,41 @@ std::optional<std::string> readWholeFile(const std::string& path, std::size_t ma
 // How a save reached the disk.
 enum class SaveRoute {
     Replaced, // a temporary beside the file, renamed over it once whole
-    InPlace,  // no temporary could be made beside it: the file itself was emptied and written
+    InPlace,  // no temporary could be made beside it: the file itself was rewritten,
+              // its old content kept in the temporary folder until the new was whole
 };
 
 // The route is for tests: a user is told nothing of it.
 struct SaveResult {
-    int error = -1; // a FileError code, or -1 when the bytes are on the disk
-    SaveRoute route = SaveRoute::Replaced;
+    int error = -1;        // a FileError code, or -1 when the bytes are on the disk
+    std::size_t file = 0;  // which file of the save the error is about
+    SaveRoute route = SaveRoute::Replaced; // InPlace when any file went in place
+    std::string keptCopy;  // where a file's old content was left when it could not be put back
 };
 
-// Makes bytes the whole content of the regular file at path (through any
-// symbolic link), creating it if need be. The old content stays whole until
-// the new is, unless only the in-place route was open. A path that names
-// something other than a regular file, or a file the user may not write, is
-// refused (ErrOpenFailed) before anything is written. The owner, group and
-// permission bits of a replaced file are kept where the user may set them; a
-// hard link to it goes on naming the old content.
+// Makes bytes the whole content of the regular file at path, creating it if
+// need be; through a symbolic link its target is written (created, when the
+// link dangles) and the link kept. The old content stays whole until the new
+// is: where no temporary can be made beside the file, a copy of it is kept in
+// the user's temporary folder while it is rewritten and put back when that
+// fails, and without such a copy nothing is written (ErrNoSafeCopy). A path
+// that names something other than a regular file, or a file the user may not
+// write, is refused (ErrOpenFailed) before anything is written. The owner,
+// group and permission bits of a replaced file are kept where the user may
+// set them; a hard link to it goes on naming the old content.
 SaveResult saveFileBytes(const std::string& path, const std::uint8_t* bytes, std::size_t size);
+
+// One file of a save that writes several.
+struct FileBytes {
+    std::string path;
+    const std::uint8_t* bytes;
+    std::size_t size;
+};
+
+// Saves every file as saveFileBytes does, all or none: each is written whole
+// beside its target first, and only then are they put in place; when one of
+// them cannot be, those already put in place get their old content back.
+SaveResult saveFilesTogether(const std::vector<FileBytes>& files);
 
 // The temporary's name for a file named name: recognisably ours and the
 // file's, and no longer than max(name's length, 64) bytes, so it fits

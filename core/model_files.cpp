@@ -252,6 +252,8 @@ bool writeDataFile(ModelStore& store, EditorUi& ui, const std::string& path)
     }
     if (result.error >= 0) {
         reportFileError(ui, result.error, path);
+        if (!result.keptCopy.empty())
+            reportFileError(ui, ErrOldContentKept, result.keptCopy);
         return false;
     }
     store.modified = false;

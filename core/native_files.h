@@ -1,0 +1,73 @@
+#pragma once
+// The operating system's file calls that saving is made of, on descriptors.
+// Only the save code uses these; everyone else goes through file_io.h.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace native {
+
+#ifdef _WIN32
+using Stat = struct _stat64;
+#else
+using Stat = struct stat;
+#endif
+
+// False with errno set when nothing could be found at path (through links).
+bool statPath(const std::filesystem::path& path, Stat& st);
+bool isRegular(const Stat& st);
+// True when the open descriptor is a regular file.
+bool regularFile(int fd);
+
+// Opens an existing file for writing without waiting on what it is (a FIFO
+// with a reader, a device); nothing is changed by the open.
+int openExistingForWriting(const std::filesystem::path& path);
+// Opens an existing file to read and then rewrite it in place.
+int openForRewriting(const std::filesystem::path& path);
+int closeFd(int fd);
+
+// Writes all of size bytes at the descriptor's position, then to the disk;
+// false when any of it failed.
+bool writeAllAndSync(int fd, const std::uint8_t* bytes, std::size_t size);
+// Reads the whole file from its start.
+bool readWhole(int fd, std::vector<std::uint8_t>& bytes);
+// Makes bytes the whole content of the open file, on the disk.
+bool rewriteWhole(int fd, const std::uint8_t* bytes, std::size_t size);
+
+// Gives a new file the owner, group and mode of the one it replaces, where
+// the user may set them.
+void copyOwnership(int fd, const Stat& old);
+bool permissionRefused(int error);
+
+// The folder of a save. Names inside it are given on their own, so a
+// temporary's name never makes a path longer than the file's.
+class Folder {
+public:
+    explicit Folder(const std::filesystem::path& path);
+    ~Folder();
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+
+    bool usable() const;
+    // A new file of that name, or -1 with errno set (EEXIST when it is taken).
+    // A private one only the user may read.
+    int create(const std::string& name, bool privateToUser = false) const;
+    bool renameOver(const std::string& from, const std::string& to) const;
+    void remove(const std::string& name) const;
+    // Makes renames in it last; a folder that cannot be synced is no failure.
+    void sync() const;
+    std::filesystem::path pathOf(const std::string& name) const { return path_ / std::filesystem::u8path(name); }
+
+private:
+    std::filesystem::path path_;
+#ifndef _WIN32
+    int fd_ = -1;
+#endif
+};
+
+} // namespace native
