@@ -6,12 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 
 #include <sys/stat.h>
 #ifndef _WIN32
 #include <unistd.h>
+#endif
+#ifdef __linux__
+#include <sys/resource.h>
 #endif
 
 namespace {
@@ -43,6 +48,73 @@ struct LoadedPair {
         ui.takeCalls();
     }
 };
+
+// A folder the saving user may not write, holding a file they may: the
+// in-place route. Writable again on destruction, so it can be removed.
+struct ShutFolder {
+    fs::path folder;
+    std::string target;
+
+    ShutFolder(const fs::path& where, const Bytes& old) : folder(where), target((where / "m_d.3d").string())
+    {
+        fs::create_directory(folder);
+        writeBytes(target, old);
+        fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                    fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    }
+    ~ShutFolder() { fs::permissions(folder, fs::perms::owner_all); }
+};
+
+// A folder anyone may write, to stand for the user's temporary folder.
+fs::path copiesFolder(const TempDir& dir)
+{
+    const fs::path copies = dir.path() / "copies";
+    fs::create_directory(copies);
+    fs::permissions(copies, fs::perms::all);
+    return copies;
+}
+
+// Saves content over target in a child process, as a user whom permission
+// bits bind, with the temporary folder at temporaryFolder and, when
+// fileSizeLimit is not negative, files limited to that size (the system ends
+// a process that writes past it). Returns 100 when the save did not go in
+// place, else its FileError code + 1 (0: saved), or 128 + the signal that
+// ended it; whyNot says why it could not run.
+int saveInPlaceInChild(const std::string& target, const Bytes& content, const fs::path& temporaryFolder,
+                       long long fileSizeLimit, std::string& whyNot)
+{
+#ifdef __linux__
+    const std::string temporary = temporaryFolder.string();
+    const auto prepare = [&] {
+        const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
+        if (::setenv("TMPDIR", temporary.c_str(), 1) != 0 ||
+            (fileSizeLimit >= 0 && ::setrlimit(RLIMIT_FSIZE, &limit) != 0))
+            return false;
+        const gid_t nobody = 65534;
+        return ::geteuid() != 0 || (::setgid(nobody) == 0 && ::setuid(nobody) == 0);
+    };
+    return runInChild(prepare,
+                      [&] {
+                          const SaveResult result = saveFileBytes(target, content.data(), content.size());
+                          return result.route != SaveRoute::InPlace ? 100 : result.error + 1;
+                      },
+                      whyNot);
+#else
+    (void)target, (void)content, (void)temporaryFolder, (void)fileSizeLimit;
+    whyNot = "needs fork and setrlimit";
+    return -1;
+#endif
+}
+
+std::vector<fs::path> filesIn(const fs::path& folder)
+{
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        files.push_back(entry.path());
+    return files;
+}
 
 struct RoundTripCase {
     std::uint16_t faces;
@@ -327,40 +399,109 @@ TEST(WriteDataFile, LeftoversOfEarlierSavesNeverBlockOne)
     EXPECT_EQ(namesIn(loaded.dir.path()), names);
 }
 
-// A folder the saving user may not write, with a file in it they may.
 TEST(WriteDataFile, FolderThatRefusesATemporaryIsWrittenInPlace)
 {
 #ifdef _WIN32
     GTEST_SKIP() << "on Windows a folder's read-only attribute does not stop new files in it";
 #endif
     TempDir dir;
-    const fs::path folder = dir.path() / "shut";
-    fs::create_directory(folder);
-    const std::string target = (folder / "m_d.3d").string();
-    writeBytes(target, {9, 9, 9});
-    fs::permissions(target, fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec & ~fs::perms::others_exec);
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    ShutFolder shut(dir.path() / "shut", {9, 9, 9});
+    const fs::path copies = copiesFolder(dir);
     struct stat before {};
-    ::stat(target.c_str(), &before);
+    ::stat(shut.target.c_str(), &before);
 
     const Bytes content = makePair(3, 4, 1).data;
     std::string whyNot;
-    const int inPlace = runUnprivileged(
-        [&] {
-            const SaveResult result = saveFileBytes(target, content.data(), content.size());
-            return result.error < 0 && result.route == SaveRoute::InPlace ? 1 : 0;
-        },
-        whyNot);
+    const int result = saveInPlaceInChild(shut.target, content, copies, -1, whyNot);
     if (!whyNot.empty())
         GTEST_SKIP() << whyNot;
-    fs::permissions(folder, fs::perms::owner_all);
-    EXPECT_EQ(inPlace, 1);
-    EXPECT_EQ(readBytes(target), content);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(readBytes(shut.target), content);
     struct stat after {};
-    ::stat(target.c_str(), &after);
+    ::stat(shut.target.c_str(), &after);
     EXPECT_EQ(after.st_ino, before.st_ino);
-    EXPECT_EQ(namesIn(folder), std::set<std::string>{"m_d.3d"});
+    EXPECT_EQ(namesIn(shut.folder), std::set<std::string>{"m_d.3d"});
+    EXPECT_TRUE(fs::is_empty(copies)) << "the copy of the old content goes once the new is whole";
+}
+
+TEST(WriteDataFile, InPlaceSaveOnAFullDiskPutsTheOldContentBack)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows a folder's read-only attribute does not stop new files in it";
+#endif
+    TempDir outside;
+    ScratchMount mount(outside.path() / "full", "size=64k");
+    if (!mount.mounted())
+        GTEST_SKIP() << "needs a small tmpfs: " << mount.mountError();
+    const Bytes old = makePair(500, 3, 1, 5).data; // 8 KB
+    ShutFolder shut(mount.file("shut"), old);
+    {
+        std::ofstream filler(mount.file("filler"), std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+        }
+    }
+    const fs::path copies = copiesFolder(outside);
+
+    const Bytes content = makePair(2000, 3, 1).data; // 32 KB: more than the disk has left
+    std::string whyNot;
+    const int result = saveInPlaceInChild(shut.target, content, copies, -1, whyNot);
+    if (!whyNot.empty())
+        GTEST_SKIP() << whyNot;
+    EXPECT_EQ(result, ErrWriteFailed + 1);
+    EXPECT_EQ(readBytes(shut.target), old);
+    EXPECT_EQ(namesIn(shut.folder), std::set<std::string>{"m_d.3d"});
+    EXPECT_TRUE(fs::is_empty(copies));
+}
+
+TEST(WriteDataFile, InPlaceSaveEndedPartWayLeavesACopyOfTheOldContent)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows a folder's read-only attribute does not stop new files in it";
+#else
+    TempDir dir;
+    const Bytes old = makePair(500, 3, 1, 5).data;
+    ShutFolder shut(dir.path() / "shut", old);
+    const fs::path copies = copiesFolder(dir);
+
+    // The copy fits under the limit, the new content does not: the system
+    // ends the save when the file is half written.
+    const Bytes content = makePair(2000, 3, 1).data;
+    std::string whyNot;
+    const int result =
+        saveInPlaceInChild(shut.target, content, copies, static_cast<long long>(old.size()) + 100, whyNot);
+    if (!whyNot.empty())
+        GTEST_SKIP() << whyNot;
+    EXPECT_EQ(result, 128 + SIGXFSZ);
+    EXPECT_NE(readBytes(shut.target), old);
+    const std::vector<fs::path> kept = filesIn(copies);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].filename().string().rfind("m_d.3d.polyvane-save-", 0), 0u) << kept[0];
+    EXPECT_EQ(readBytes(kept[0].string()), old);
+    EXPECT_EQ(fs::status(kept[0]).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+        << "the temporary folder is shared; the copy is not";
+#endif
+}
+
+TEST(WriteDataFile, InPlaceSaveWithNoPlaceForACopyWritesNothing)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows a folder's read-only attribute does not stop new files in it";
+#endif
+    TempDir dir;
+    const Bytes old = {9, 9, 9};
+    ShutFolder shut(dir.path() / "shut", old);
+    for (const fs::path& temporaryFolder : {dir.path() / "missing", shut.folder}) {
+        SCOPED_TRACE(temporaryFolder);
+        const Bytes content = makePair(3, 4, 1).data;
+        std::string whyNot;
+        const int result = saveInPlaceInChild(shut.target, content, temporaryFolder, -1, whyNot);
+        if (!whyNot.empty())
+            GTEST_SKIP() << whyNot;
+        EXPECT_EQ(result, ErrNoSafeCopy + 1);
+        EXPECT_EQ(readBytes(shut.target), old);
+        EXPECT_EQ(namesIn(shut.folder), std::set<std::string>{"m_d.3d"});
+    }
 }
 
 TEST(WriteDataFile, WriteProtectedTargetIsRefused)
@@ -443,6 +584,64 @@ TEST(WriteDataFile, SavingOverALinkReplacesItsTargetAndKeepsTheLink)
     EXPECT_EQ(fs::read_symlink(dir.path() / "link_d.3d"), "real_d.3d");
     const Bytes saved = readBytes(real.data);
     EXPECT_EQ(differingOffsets(pair.data, saved), (std::vector<std::size_t>{48 + 6, 48 + 14}));
+}
+
+TEST(WriteDataFile, SavingOverADanglingLinkCreatesItsTargetAndKeepsTheLink)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need administrator rights on Windows";
+#endif
+    TempDir dir;
+    fs::create_directory(dir.path() / "sub");
+    fs::create_symlink("sub/chained_d.3d", dir.path() / "next_d.3d");
+    struct Case {
+        std::string link;
+        fs::path text;
+        std::string target;
+    };
+    const Case cases[] = {
+        {"relative_d.3d", "sub/relative_target_d.3d", "sub/relative_target_d.3d"},
+        {"absolute_d.3d", dir.path() / "sub/absolute_target_d.3d", "sub/absolute_target_d.3d"},
+        {"chain_d.3d", "next_d.3d", "sub/chained_d.3d"},
+        // Relative to the link's own folder.
+        {"sub/up_d.3d", "../up_target_d.3d", "up_target_d.3d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        fs::create_symlink(c.text, dir.path() / c.link);
+        LoadedPair loaded(makePair(5, 4, 2));
+        loaded.ui.savePaths.push_back(dir.file(c.link));
+        EXPECT_EQ(saveModelAs(loaded.store, loaded.ui), SaveAsWritten);
+        EXPECT_EQ(loaded.ui.errorPaths, std::vector<std::string>{});
+        ASSERT_TRUE(fs::is_symlink(dir.path() / c.link));
+        EXPECT_EQ(fs::read_symlink(dir.path() / c.link), c.text);
+        EXPECT_EQ(readBytes(dir.file(c.target)), loaded.pair.data);
+    }
+    for (const fs::path& folder : {dir.path(), dir.path() / "sub"})
+        for (const std::string& name : namesIn(folder))
+            EXPECT_EQ(name.find(".polyvane-save-"), std::string::npos) << name;
+}
+
+TEST(WriteDataFile, LinksThatLeadToNoFileThatCanBeMadeAreRefused)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need administrator rights on Windows";
+#endif
+    TempDir dir;
+    fs::create_symlink("loop_b_d.3d", dir.path() / "loop_a_d.3d");
+    fs::create_symlink("loop_a_d.3d", dir.path() / "loop_b_d.3d");
+    fs::create_symlink("missing/m_d.3d", dir.path() / "nowhere_d.3d");
+    for (const std::string link : {"loop_a_d.3d", "nowhere_d.3d"}) {
+        SCOPED_TRACE(link);
+        LoadedPair loaded(makePair(5, 4, 2));
+        loaded.ui.savePaths.push_back(dir.file(link));
+        EXPECT_EQ(saveModelAs(loaded.store, loaded.ui), SaveAsFailed);
+        EXPECT_EQ(loaded.ui.calls, (std::vector<std::string>{"chooseSavePath", kOpenFailed}));
+        EXPECT_EQ(loaded.ui.errorPaths, std::vector<std::string>{dir.file(link)});
+    }
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"loop_a_d.3d", "loop_b_d.3d", "nowhere_d.3d"}));
+    for (const std::string& name : namesIn(dir.path()))
+        EXPECT_TRUE(fs::is_symlink(dir.path() / name)) << name;
 }
 
 TEST(WriteDataFile, KeepsThePermissionBitsOfTheReplacedFile)

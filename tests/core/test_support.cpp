@@ -170,6 +170,25 @@ std::string ScratchMount::lock()
 #endif
 }
 
+BindMount::BindMount(const fs::path& source, const fs::path& target) : target_(target)
+{
+#ifdef __linux__
+    if (::mount(source.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) != 0)
+        error_ = std::string("a bind mount failed: ") + std::strerror(errno);
+#else
+    (void)source;
+    error_ = "bind mounts need Linux";
+#endif
+}
+
+BindMount::~BindMount()
+{
+#ifdef __linux__
+    if (error_.empty())
+        ::umount2(target_.c_str(), MNT_DETACH);
+#endif
+}
+
 int runInChild(const std::function<bool()>& prepare, const std::function<int()>& body, std::string& whyNot)
 {
 #ifdef __linux__

@@ -82,6 +82,25 @@ private:
     std::vector<fs::path> immutable_;
 };
 
+// A file bound over another (a bind mount) when the process may mount: the
+// system then refuses to rename anything over the target or the target
+// away, while it reads and writes as the file bound over it. Undone on
+// destruction.
+class BindMount {
+public:
+    BindMount(const fs::path& source, const fs::path& target);
+    ~BindMount();
+    BindMount(const BindMount&) = delete;
+    BindMount& operator=(const BindMount&) = delete;
+
+    // Empty when mounted, otherwise why not.
+    const std::string& error() const { return error_; }
+
+private:
+    fs::path target_;
+    std::string error_;
+};
+
 // Runs body in a child process once prepare (a limit, a change of user)
 // succeeded there. Returns body's result, 0-127, or 128 + the signal that
 // ended the child; whyNot says why it could not run (then the result is -1).
