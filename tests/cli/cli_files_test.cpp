@@ -134,6 +134,71 @@ TEST_F(CliTest, AnOutputOntoItsOwnPairIsRefused)
     EXPECT_EQ(run("set " + model + " --faces all --style 1").status, 0);
 }
 
+// The OBJ names its material library: one without the other is no output.
+TEST_F(CliTest, FrameWhoseMaterialLibraryCannotBeWrittenLeavesTheObjAsItWas)
+{
+    const PairFiles files = writePair(cleanPair(), file("model"));
+    fs::create_directory(file("folder.mtl"));
+    std::vector<std::string> names = {"folder"};
+#ifndef _WIN32
+    // Windows has no FIFOs or device files.
+    ASSERT_EQ(::mkfifo(file("fifo.mtl").c_str(), 0666), 0);
+    names.push_back("fifo");
+    if (fs::exists("/dev/full")) {
+        fs::create_symlink("/dev/full", file("full.mtl"));
+        names.push_back("full");
+    }
+#endif
+    const std::vector<std::uint8_t> oldObj = {'o', 'l', 'd', '\n'};
+    for (const std::string& name : names) {
+        for (const bool objThere : {true, false}) {
+            SCOPED_TRACE(name + (objThere ? ", over an OBJ" : ", new OBJ"));
+            const fs::path obj = file(name + ".obj");
+            if (objThere)
+                std::ofstream(obj, std::ios::binary).write(reinterpret_cast<const char*>(oldObj.data()), oldObj.size());
+            const CliRun result = run("frame " + quoted(files.data) + " 0 --obj " + quoted(obj));
+            EXPECT_EQ(result.status, 1);
+            EXPECT_EQ(result.err, "Could not open the file: " + file(name + ".mtl").string() + "\n");
+            EXPECT_EQ(fs::exists(obj), objThere);
+            if (objThere) {
+                EXPECT_EQ(readBytes(obj), oldObj);
+            }
+            fs::remove(obj);
+        }
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(file("")))
+        EXPECT_EQ(entry.path().filename().string().find(".polyvane-save-"), std::string::npos) << entry.path();
+}
+
+TEST_F(CliTest, OutputsThatAreDanglingLinksWriteTheFilesTheyNameAndStay)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need administrator rights on Windows";
+#else
+    const PairFiles files = writePair(cleanPair(), file("model"));
+    fs::create_directory(file("real"));
+    fs::create_symlink("real/edited_d.3d", file("edited_d.3d"));
+    fs::create_symlink("real/frame.obj", file("frame.obj"));
+
+    const CliRun set =
+        run("set " + quoted(files.data) + " --faces all --material 5 --output " + quoted(file("edited_d.3d")));
+    EXPECT_EQ(set.status, 0) << set.err;
+    const CliRun frame = run("frame " + quoted(files.data) + " 0 --obj " + quoted(file("frame.obj")));
+    EXPECT_EQ(frame.status, 0) << frame.err;
+
+    for (const char* link : {"edited_d.3d", "frame.obj"}) {
+        SCOPED_TRACE(link);
+        EXPECT_TRUE(fs::is_symlink(file(link)));
+        EXPECT_TRUE(fs::is_regular_file(file("real") / link));
+    }
+    const std::vector<std::uint8_t> edited = readBytes(file("real/edited_d.3d"));
+    ASSERT_EQ(edited.size(), readBytes(files.data).size());
+    EXPECT_EQ(edited[48 + 14], 5);
+    // The library is named after the path given, beside it.
+    EXPECT_TRUE(fs::is_regular_file(file("frame.mtl")));
+#endif
+}
+
 TEST_F(CliTest, APairTooBigForTheMemoryIsAFileErrorWhereItsFramesAreNeeded)
 {
 #if defined(__SANITIZE_ADDRESS__)
