@@ -25,7 +25,7 @@ enum class SaveRoute {
               // its old content kept in the temporary folder until the new was whole
 };
 
-// The route is for tests: a user is told nothing of it.
+// What came of a save; the route is for tests, a user is told nothing of it.
 struct SaveResult {
     int error = -1;        // a FileError code, or -1 when the bytes are on the disk
     std::size_t file = 0;  // which file of the save the error is about
