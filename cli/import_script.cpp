@@ -29,6 +29,14 @@ std::string scriptValue(const std::string& text)
     return text.find_first_of(" \t") == std::string::npos ? text : '"' + text + '"';
 }
 
+// The scale games' own scripts give each layout. Packed Z has half the
+// precision of X and Y, so it scales twice as much; 16-bit fields count
+// 1/256 of a unit on every axis.
+const char* meshMapScale(AnimLayout layout)
+{
+    return layout == AnimLayout::Int16 ? "X=0.00390625 Y=0.00390625 Z=0.00390625" : "X=0.1 Y=0.1 Z=0.2";
+}
+
 } // namespace
 
 std::string sequenceLine(const std::string& meshName, const MeshSequence& sequence)
@@ -51,8 +59,7 @@ void writeImportScript(std::ostream& out, const ModelStore& store)
         << "#exec MESH ORIGIN MESH=" << mesh << " X=0 Y=0 Z=0 PITCH=0 YAW=0 ROLL=0\n"
         << sequenceLine(mesh, {"All", 0, store.frameCount()}) << "\n\n"
         << "#exec MESHMAP NEW MESHMAP=" << mesh << " MESH=" << mesh << '\n'
-        // Z is packed at half the precision of X and Y, so it scales twice as much.
-        << "#exec MESHMAP SCALE MESHMAP=" << mesh << " X=0.1 Y=0.1 Z=0.2\n";
+        << "#exec MESHMAP SCALE MESHMAP=" << mesh << ' ' << meshMapScale(store.animLayout()) << '\n';
     for (const std::uint8_t material : usedMaterials(store.triangles, store.heldFaceCount())) {
         const std::string texture = mesh + "Skin" + std::to_string(material);
         out << "\n#exec TEXTURE IMPORT NAME=" << texture << " FILE=MODELS\\" << texture << ".pcx GROUP=Skins\n"

@@ -10,6 +10,6 @@
 std::string sequenceLine(const std::string& meshName, const MeshSequence& sequence);
 
 // A starting script for a pair that has none: the mesh import, its origin,
-// one All sequence over every frame, the mesh map with the usual scale and a
+// one All sequence over every frame, the mesh map with its layout's usual scale and a
 // texture for each material number the faces use.
 void writeImportScript(std::ostream& out, const ModelStore& store);

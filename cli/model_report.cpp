@@ -3,6 +3,7 @@
 #include "anim_format.h"
 #include "mesh_format.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -132,30 +133,44 @@ void checkFileLengths(ModelReport& report)
         report.warnings.push_back({"trailingDataBytes", "the data file has " +
                                                             counted(report.sizes.data - dataEnd, "byte", "bytes") +
                                                             " after its last face record"});
+    // The last frame ends after its vertices or its padding, whichever is later.
+    const std::uintmax_t vertexBytes = std::uintmax_t{vertexSize(report.layout)} * report.vertexCount;
     const std::uintmax_t animEnd =
-        kAnimHeaderSize + std::uintmax_t{vertexSize(report.layout)} * report.frameCount * report.vertexCount;
+        report.frameCount == 0 ? kAnimHeaderSize
+                               : frameStart(static_cast<std::uint16_t>(report.frameSizeField), report.frameCount - 1) +
+                                     std::max<std::uintmax_t>(report.frameSizeField, vertexBytes);
     if (report.stage == LoadStage::Complete && report.sizes.anim > animEnd)
         report.warnings.push_back({"trailingAnimBytes", "the animation file has " +
                                                             counted(report.sizes.anim - animEnd, "byte", "bytes") +
                                                             " after its last frame"});
 }
 
-// A field that names neither layout: the frames are read as packed, which may
-// be wrong.
+// A packed model whose frames do not follow one another: what the field
+// makes of them, which is what the game makes of them too.
 void checkFrameSizeField(ModelReport& report)
 {
     const unsigned packed = kPackedVertexSize * report.vertexCount;
-    if (report.stage < LoadStage::Frames || report.layout == AnimLayout::Int16 || report.frameSizeField == packed)
+    const unsigned int16 = kInt16VertexSize * report.vertexCount;
+    const unsigned field = report.frameSizeField;
+    if (report.stage < LoadStage::Frames || report.layout == AnimLayout::Int16 || report.vertexCount == 0 ||
+        field == packed)
         return;
-    const std::string field = "the frame-size field is " + std::to_string(report.frameSizeField);
-    const std::string packedSize = "4 x vertexCount = " + std::to_string(packed);
-    // The 16-bit layout needs a vertex and a frame size that fits the field.
-    const bool int16Possible = report.vertexCount > 0 && kInt16VertexSize * report.vertexCount <= 0xFFFF;
-    const std::string message =
-        int16Possible ? field + ", neither " + packedSize + " (packed) nor 8 x vertexCount = " +
-                            std::to_string(kInt16VertexSize * report.vertexCount) + " (16-bit)"
-                      : field + ", not " + packedSize;
-    report.warnings.push_back({"frameSizeField", message + "; the frames were read as packed"});
+    std::string message = "the frame-size field is ";
+    if (field == int16)
+        message += "8 x vertexCount = " + std::to_string(field) + " but frame 0's pad words are not all 0";
+    else if (int16 <= 0xFFFF)
+        message += std::to_string(field) + ", neither 4 x vertexCount = " + std::to_string(packed) +
+                   " (packed) nor 8 x vertexCount = " + std::to_string(int16) + " (16-bit)";
+    else
+        message += std::to_string(field) + ", not 4 x vertexCount = " + std::to_string(packed);
+    message += ": the frames are read as packed";
+    if (field > packed)
+        message += " with " + counted(field - packed, "byte", "bytes") + " of padding after each, which the game skips too";
+    else if (field > 0)
+        message += ", each overlapping the next by " + counted(packed - field, "byte", "bytes") + ", as the game reads them";
+    else
+        message += ", every one from frame 0's bytes, as the game reads them";
+    report.warnings.push_back({"frameSizeField", message});
 }
 
 } // namespace
@@ -178,7 +193,8 @@ ModelReport buildModelReport(const ModelStore& store, const FileSizes& sizes,
     report.frameSizeField = store.animHeader.frameSizeField();
     report.layout = store.animLayout();
     report.facesRead = store.heldFaceCount();
-    report.framesRead = store.framesSkipped ? wholeFramesIn(sizes.anim, store.frameBytes(), store.frameCount())
+    report.framesRead = store.framesSkipped ? heldFramesIn(sizes.anim, store.animHeader.frameSizeField(),
+                                                           store.frameBytes(), store.frameCount())
                                             : store.frames.size();
     report.stage = loadStage(store, sizes);
     report.package = store.package;

@@ -3,18 +3,30 @@
 #include "used_materials.h"
 
 #include <cstdio>
+#include <initializer_list>
+#include <string>
 #include <filesystem>
 #include <system_error>
 
 namespace {
 
-// Positions are small multiples of 1/8, which %.9g prints exactly; adding 0
-// turns the mirrored x's -0 into 0.
+// Positions are whole numbers of 1/256 at the finest (16-bit files), whose
+// decimals end within eight places: printed with eight, less the trailing
+// zeros, they are exact. Adding 0 turns the mirrored x's -0 into 0.
+std::string coordinateText(float value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.8f", static_cast<double>(value + 0.0f));
+    std::string out(text);
+    out.erase(out.find_last_not_of('0') + 1);
+    if (out.back() == '.')
+        out.pop_back();
+    return out;
+}
+
 void writeVertex(std::ostream& out, const float* xyz)
 {
-    char line[96];
-    std::snprintf(line, sizeof line, "v %.9g %.9g %.9g\n", xyz[0] + 0.0f, xyz[1] + 0.0f, xyz[2] + 0.0f);
-    out << line;
+    out << "v " << coordinateText(xyz[0]) << ' ' << coordinateText(xyz[1]) << ' ' << coordinateText(xyz[2]) << '\n';
 }
 
 // A skin coordinate counts texels of a 256-wide skin; OBJ's v runs upwards.
@@ -57,8 +69,10 @@ void writeFrameObj(std::ostream& out, const FrameVertexBuffer& corners, const st
         out << "usemtl " << materialName(material) << '\n';
         for (std::size_t t = 0; t < faces; ++t)
             if (triangles[t].materialIndex() == material) {
+                // Corners A, C, B: the corners run counter-clockwise seen
+                // from the face's front once x is mirrored, as OBJ wants.
                 out << 'f';
-                for (std::size_t k = 3 * t + 1; k <= 3 * t + 3; ++k)
+                for (const std::size_t k : {3 * t + 1, 3 * t + 3, 3 * t + 2})
                     out << ' ' << k << '/' << k;
                 out << '\n';
             }

@@ -1,7 +1,10 @@
 #pragma once
 // The animation file (*_a.3d): a 4-byte header, then frameCount frames of
 // vertexCount vertices each (vertexCount comes from the mesh data file), in
-// one of two layouts that the header's frame-size field tells apart.
+// one of two layouts. As the game's importer reads it, frame i starts at
+// 4 + i x the header's frame-size field, whatever its vertices take: padded
+// frames are skipped over, and a field smaller than the vertices makes
+// frames overlap.
 
 #include "byte_order.h"
 
@@ -21,26 +24,45 @@ struct AnimHeader {
     std::array<std::uint8_t, kAnimHeaderSize> bytes{};
 
     std::uint16_t frameCount() const { return readU16LE(&bytes[0]); }
-    // The frame size in bytes, as the files' makers write it.
+    // The distance in bytes from one frame's start to the next's.
     std::uint16_t frameSizeField() const { return readU16LE(&bytes[2]); }
 };
 
 // Packed: one 32-bit word per vertex. Int16: four int16 per vertex (X, Y, Z
-// and padding), used by some games' models.
+// and a pad word), used by some games' models.
 enum class AnimLayout { Packed, Int16 };
 
 // Int16 when the frame-size field is 8 x vertexCount for a vertexCount above
-// 0 (so at most 8,191 vertices: the field is 16 bits); Packed for any other
-// value, whatever the field holds.
-inline AnimLayout animLayoutOf(std::uint16_t vertexCount, std::uint16_t frameSizeField)
+// 0 (so at most 8,191 vertices: the field is 16 bits) and every pad word of
+// frame 0 is 0; Packed for any other value, whatever the field holds. Real
+// 16-bit files keep their pad words 0; packed files padded to 8 x vertexCount
+// per frame do not.
+inline AnimLayout animLayoutOf(std::uint16_t vertexCount, std::uint16_t frameSizeField, bool frameZeroPadsClear)
 {
-    return vertexCount > 0 && std::size_t{kInt16VertexSize} * vertexCount == frameSizeField ? AnimLayout::Int16
-                                                                                            : AnimLayout::Packed;
+    return frameZeroPadsClear && vertexCount > 0 && std::size_t{kInt16VertexSize} * vertexCount == frameSizeField
+               ? AnimLayout::Int16
+               : AnimLayout::Packed;
 }
 
 inline std::size_t vertexSize(AnimLayout layout)
 {
     return layout == AnimLayout::Int16 ? kInt16VertexSize : kPackedVertexSize;
+}
+
+// Whether the pad word (bytes 6 and 7) of every whole 16-bit vertex in the
+// size bytes at frame is 0.
+inline bool int16PadsClear(const std::uint8_t* frame, std::size_t size)
+{
+    for (std::size_t at = 0; at + kInt16VertexSize <= size; at += kInt16VertexSize)
+        if (frame[at + 6] != 0 || frame[at + 7] != 0)
+            return false;
+    return true;
+}
+
+// The file offset of frame i.
+inline std::uint64_t frameStart(std::uint16_t frameSizeField, std::size_t frame)
+{
+    return kAnimHeaderSize + std::uint64_t{frameSizeField} * frame;
 }
 
 // 11-bit X in bits 0-10, 11-bit Y in bits 11-21, 10-bit Z in bits 22-31.
@@ -72,15 +94,22 @@ struct UninitializedAllocator : std::allocator<T> {
     }
 };
 
-// How many of frameCount frames of frameBytes each an animation file of
-// fileSize bytes holds whole.
-inline std::size_t wholeFramesIn(std::uintmax_t fileSize, std::size_t frameBytes, std::uint16_t frameCount)
+// How many of frameCount frames, each vertexBytes of vertices at its
+// frameStart, an animation file of fileSize bytes holds: those before the
+// first whose vertices run past the end of the file.
+inline std::size_t heldFramesIn(std::uintmax_t fileSize, std::uint16_t frameSizeField, std::size_t vertexBytes,
+                                std::uint16_t frameCount)
 {
     if (fileSize < kAnimHeaderSize)
         return 0;
-    if (frameBytes == 0)
+    if (vertexBytes == 0)
         return frameCount;
-    return static_cast<std::size_t>(std::min<std::uintmax_t>(frameCount, (fileSize - kAnimHeaderSize) / frameBytes));
+    if (fileSize - kAnimHeaderSize < vertexBytes)
+        return 0;
+    if (frameSizeField == 0)
+        return frameCount; // every frame is frame 0's bytes
+    const std::uintmax_t afterFirst = (fileSize - kAnimHeaderSize - vertexBytes) / frameSizeField + 1;
+    return static_cast<std::size_t>(std::min<std::uintmax_t>(frameCount, afterFirst));
 }
 
 // A frame as the file holds it, in little-endian 32-bit words: one per packed

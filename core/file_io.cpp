@@ -70,6 +70,15 @@ bool sameFile(const std::string& a, const std::string& b)
     return fs::equivalent(fs::u8path(a), fs::u8path(b), ec) && !ec;
 }
 
+bool seekFromHere(std::FILE* file, std::int64_t offset)
+{
+#ifdef _WIN32
+    return _fseeki64(file, offset, SEEK_CUR) == 0;
+#else
+    return ::fseeko(file, static_cast<off_t>(offset), SEEK_CUR) == 0;
+#endif
+}
+
 void setBinaryMode(std::FILE* file)
 {
 #ifdef _WIN32

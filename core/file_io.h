@@ -65,5 +65,9 @@ std::string temporaryNameFor(const std::string& name, const std::string& unique)
 // True when both paths name the same existing file, through links.
 bool sameFile(const std::string& a, const std::string& b);
 
+// Moves a stream's position by offset bytes from where it is, past 2 GB too;
+// false when the stream refused.
+bool seekFromHere(std::FILE* file, std::int64_t offset);
+
 // Makes an open stream write "\n" as it stands (Windows would write CRLF).
 void setBinaryMode(std::FILE* file);

@@ -60,14 +60,14 @@ void buildFrameVertices(const ModelStore& store, FrameVertexBuffer& buffer)
 
 void nextFrame(ModelStore& store)
 {
-    const std::int32_t frameCount = store.frameCount();
+    const std::int32_t frameCount = store.heldFrameCount();
     if (++store.currentFrame >= frameCount)
         store.currentFrame = 0;
 }
 
 void previousFrame(ModelStore& store)
 {
-    const std::int32_t frameCount = store.frameCount();
+    const std::int32_t frameCount = store.heldFrameCount();
     if (--store.currentFrame < 0)
         store.currentFrame = frameCount - 1;
 }

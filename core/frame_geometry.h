@@ -16,6 +16,8 @@ constexpr std::size_t kFloatsPerFace = 9;
 // Either layout gives positions in the same cube.
 void buildFrameVertices(const ModelStore& store, FrameVertexBuffer& buffer);
 
+// Step through the frames held, wrapping at the last of them: the frames a
+// short animation file lacks are never shown.
 void nextFrame(ModelStore& store);
 void previousFrame(ModelStore& store);
 void firstFrame(ModelStore& store);

@@ -66,18 +66,46 @@ bool hostIsLittleEndian()
     return first == 1;
 }
 
-// Frame by frame, so a header that promises more than the file holds never
-// makes us allocate more than one frame beyond what arrived.
+// Frame 0's pad words tell a 16-bit file from a packed one whose frames are
+// padded to the same size. Reads what the file holds of frame 0 as 16-bit
+// vertices and goes back to where it started.
+bool readFrameZeroPads(ModelStore& store, EditorUi& ui)
+{
+    store.frameZeroPadsClear = true;
+    if (store.frameCount() == 0 || animLayoutOf(store.vertexCount(), store.animHeader.frameSizeField(), true) !=
+                                       AnimLayout::Int16)
+        return true;
+    std::FILE* file = store.animFile.get();
+    std::vector<std::uint8_t> frame(kInt16VertexSize * store.vertexCount());
+    const std::size_t got = std::fread(frame.data(), 1, frame.size(), file);
+    if (std::ferror(file) || !seekFromHere(file, -static_cast<std::int64_t>(got))) {
+        reportFileError(ui, ErrReadFailed, store.animPath);
+        return false;
+    }
+    store.frameZeroPadsClear = int16PadsClear(frame.data(), got);
+    return true;
+}
+
+// Frame by frame, each at its frameStart, so a header that promises more
+// than the file holds never makes us allocate more than one frame beyond
+// what arrived.
 bool loadFrames(ModelStore& store, EditorUi& ui)
 {
     const std::size_t words = store.frameWords();
+    // From the end of one frame's vertices to the start of the next frame.
+    const std::int64_t gap = std::int64_t{store.animHeader.frameSizeField()} - static_cast<std::int64_t>(store.frameBytes());
     const bool convert = !hostIsLittleEndian();
+    std::FILE* file = store.animFile.get();
     for (std::size_t f = 0; f < store.frameCount(); ++f) {
+        if (f > 0 && gap != 0 && !seekFromHere(file, gap)) {
+            reportFileError(ui, ErrReadFailed, store.animPath);
+            return false;
+        }
         Frame frame(words);
         std::size_t got = 0;
         auto* bytes = reinterpret_cast<std::uint8_t*>(frame.data());
-        if (!readRecords(store.animFile.get(), bytes, sizeof(std::uint32_t), words, got)) {
-            reportFileError(ui, shortReadError(store.animFile.get()), store.animPath);
+        if (!readRecords(file, bytes, sizeof(std::uint32_t), words, got)) {
+            reportFileError(ui, shortReadError(file), store.animPath);
             return false;
         }
         for (std::size_t v = 0; convert && v < words; ++v)
@@ -98,7 +126,8 @@ bool checkFrameLength(ModelStore& store, EditorUi& ui)
         return false;
     }
     store.framesSkipped = true;
-    if (wholeFramesIn(size, store.frameBytes(), store.frameCount()) < store.frameCount()) {
+    if (heldFramesIn(size, store.animHeader.frameSizeField(), store.frameBytes(), store.frameCount()) <
+        store.frameCount()) {
         reportFileError(ui, ErrUnexpectedEnd, store.animPath);
         return false;
     }
@@ -142,7 +171,8 @@ void readPair(ModelStore& store, EditorUi& ui, FrameReading frames)
     store.dataLoadIncomplete = false;
     if (!loadHeader(store.animFile.get(), store.animHeader.bytes, ui, store.animPath))
         return;
-    if (!(frames == FrameReading::Hold ? loadFrames(store, ui) : checkFrameLength(store, ui)))
+    if (!readFrameZeroPads(store, ui) ||
+        !(frames == FrameReading::Hold ? loadFrames(store, ui) : checkFrameLength(store, ui)))
         return;
     store.animLoadIncomplete = false;
 }
@@ -176,6 +206,7 @@ void resetModel(ModelStore& store)
     std::vector<std::uint8_t>().swap(store.dataTail);
     std::vector<Frame>().swap(store.frames);
     store.framesSkipped = false;
+    store.frameZeroPadsClear = true;
     store.package = {};
 }
 

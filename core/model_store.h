@@ -40,17 +40,28 @@ struct ModelStore {
     // Set when the load only checked that the animation file holds every
     // frame: frames stays empty, and that is not a short file.
     bool framesSkipped = false;
+    // Whether frame 0, read as 16-bit vertices, has every pad word 0 (or no
+    // whole vertex to tell); the load sets it before reading any frame.
+    bool frameZeroPadsClear = true;
     // What the package's import script says of the pair; empty outside a package.
     PackageInfo package;
 
     std::uint16_t faceCount() const { return header.faceCount(); }
     std::uint16_t vertexCount() const { return header.vertexCount(); }
     std::uint16_t frameCount() const { return animHeader.frameCount(); }
-    // Told by the two headers, so it is settled once the animation header is read.
-    AnimLayout animLayout() const { return animLayoutOf(vertexCount(), animHeader.frameSizeField()); }
-    // The words of one whole frame in the animation file.
+    // Told by the two headers and frame 0's pad words, so it is settled
+    // before the first frame is read.
+    AnimLayout animLayout() const
+    {
+        return animLayoutOf(vertexCount(), animHeader.frameSizeField(), frameZeroPadsClear);
+    }
+    // The words and bytes of one frame's vertices; frames start the header's
+    // frame-size field apart, which may be more or less.
     std::size_t frameWords() const { return wordsPerVertex(animLayout()) * vertexCount(); }
     std::size_t frameBytes() const { return vertexSize(animLayout()) * vertexCount(); }
+    // The frames that may be shown and stepped through: the header's count,
+    // never past what is held.
+    std::uint16_t heldFrameCount() const;
     // The data file was not read whole: such a model is never written. A
     // short animation file alone only leaves frames out.
     bool dataFileIncomplete() const;

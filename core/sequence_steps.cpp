@@ -29,7 +29,7 @@ void stepIn(ModelStore& store, const FrameRange& range, int step)
 void nextFrameIn(ModelStore& store, const MeshSequence* sequence)
 {
     if (sequence)
-        stepIn(store, sequenceFrames(*sequence, store.frameCount()), +1);
+        stepIn(store, sequenceFrames(*sequence, store.heldFrameCount()), +1);
     else
         nextFrame(store);
 }
@@ -37,7 +37,7 @@ void nextFrameIn(ModelStore& store, const MeshSequence* sequence)
 void previousFrameIn(ModelStore& store, const MeshSequence* sequence)
 {
     if (sequence)
-        stepIn(store, sequenceFrames(*sequence, store.frameCount()), -1);
+        stepIn(store, sequenceFrames(*sequence, store.heldFrameCount()), -1);
     else
         previousFrame(store);
 }
@@ -48,18 +48,20 @@ void firstFrameIn(ModelStore& store, const MeshSequence* sequence)
         firstFrame(store);
         return;
     }
-    const FrameRange range = sequenceFrames(*sequence, store.frameCount());
+    const FrameRange range = sequenceFrames(*sequence, store.heldFrameCount());
     if (range.count != 0)
         store.currentFrame = range.first;
 }
 
 std::string framePositionText(const ModelStore& store, const MeshSequence* sequence)
 {
-    const std::string frame =
-        "frame " + std::to_string(store.currentFrame) + " of " + std::to_string(store.frameCount());
+    const std::uint16_t held = store.heldFrameCount();
+    std::string frame = "frame " + std::to_string(store.currentFrame) + " of " + std::to_string(held);
+    if (held < store.frameCount())
+        frame += " read (header: " + std::to_string(store.frameCount()) + ")";
     if (!sequence)
         return frame;
-    const FrameRange range = sequenceFrames(*sequence, store.frameCount());
+    const FrameRange range = sequenceFrames(*sequence, store.heldFrameCount());
     if (!range.contains(store.currentFrame))
         return sequence->name + " (" + frame + ")";
     return sequence->name + " " + std::to_string(store.currentFrame - range.first + 1) + "/" +

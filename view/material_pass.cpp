@@ -164,7 +164,10 @@ void MaterialPass::draw(const float* corners, std::size_t faces, const MaterialS
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     }
     glEnable(GL_DEPTH_TEST);
-    glFrontFace(GL_CCW);
+    // The game shows the side from which a face's corners A, B, C run
+    // counter-clockwise in its own coordinates; the view's x is mirrored, so
+    // here that side is the clockwise one.
+    glFrontFace(GL_CW);
     glCullFace(GL_BACK);
     for (int kind = Opaque; kind < kKinds; ++kind)
         drawBuckets(kind, scene, textured);

@@ -524,7 +524,7 @@ void CModelViewDialog::FillSequenceMenu()
             wxControl::EscapeMnemonics(wxString::FromUTF8(sequence.name)) + " (" + framesText(sequence) + ")";
         const int id = ID_ANIM_SEQUENCE_FIRST + static_cast<int>(i);
         menu->AppendRadioItem(id, label);
-        menu->Enable(id, sequenceFrames(sequence, store_.frameCount()).count > 0);
+        menu->Enable(id, sequenceFrames(sequence, store_.heldFrameCount()).count > 0);
     }
 }
 

@@ -130,9 +130,14 @@ TEST_F(CliTest, InfoWarnsOncePerProblemAndStrictExitsThree)
          "unusedVertices", "1 vertex is used by no face (first: vertex 4)"},
         {"repeated_vertex", [](TestPair& p) { p.faces[1] = {1, 1, 3, 0, 0}; }, "repeatedVertex",
          "1 face repeats a vertex (first: face 1)"},
-        {"frame_size", [](TestPair& p) { p.frameSizeField = 12; }, "frameSizeField",
-         "the frame-size field is 12, neither 4 x vertexCount = 16 (packed) nor 8 x vertexCount = 32 (16-bit); "
-         "the frames were read as packed"},
+        {"frame_size",
+         [](TestPair& p) {
+             p.frameSizeField = 12;
+             p.animCut = 4; // the last frame ends 12 + 16 bytes after the header
+         },
+         "frameSizeField",
+         "the frame-size field is 12, neither 4 x vertexCount = 16 (packed) nor 8 x vertexCount = 32 (16-bit): the "
+         "frames are read as packed, each overlapping the next by 4 bytes, as the game reads them"},
         {"short_frame_16", [](TestPair& p) { p.animCut = 6; }, "incomplete",
          "Unexpected end of file. File is possibly corrupted (read 3 of 3 faces and 1 of 2 frames; the animation file "
          "stops inside frame 1)",

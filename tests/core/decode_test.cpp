@@ -85,25 +85,28 @@ TEST(Int16Vertex, DecodesBoundaryValuesAndIgnoresThePad)
     EXPECT_EQ(clamped.y, 127.99609375f);
 }
 
-TEST(AnimLayout, SixteenBitOnlyWhenTheFieldIsEightBytesPerVertex)
+TEST(AnimLayout, SixteenBitOnlyWhenTheFieldIsEightBytesPerVertexAndThePadsAreClear)
 {
     struct Case {
         std::uint16_t vertexCount;
         std::uint16_t field;
+        bool padsClear;
         AnimLayout layout;
     };
     const Case cases[] = {
-        {16, 128, AnimLayout::Int16},
-        {8191, 65528, AnimLayout::Int16},
-        {16, 64, AnimLayout::Packed},
-        {16, 129, AnimLayout::Packed},
-        {16, 0, AnimLayout::Packed},
-        {0, 0, AnimLayout::Packed},    // 8 x 0, but there are no vertices
-        {8192, 0, AnimLayout::Packed}, // 8 x 8192 does not fit the field
-        {16384, 0, AnimLayout::Packed},
+        {16, 128, true, AnimLayout::Int16},
+        {8191, 65528, true, AnimLayout::Int16},
+        {16, 128, false, AnimLayout::Packed}, // packed frames padded to 8 bytes a vertex
+        {16, 64, true, AnimLayout::Packed},
+        {16, 129, true, AnimLayout::Packed},
+        {16, 0, true, AnimLayout::Packed},
+        {0, 0, true, AnimLayout::Packed},    // 8 x 0, but there are no vertices
+        {8192, 0, true, AnimLayout::Packed}, // 8 x 8192 does not fit the field
+        {16384, 0, true, AnimLayout::Packed},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(animLayoutOf(c.vertexCount, c.field), c.layout) << c.vertexCount << " vertices, field " << c.field;
+        EXPECT_EQ(animLayoutOf(c.vertexCount, c.field, c.padsClear), c.layout)
+            << c.vertexCount << " vertices, field " << c.field << (c.padsClear ? "" : ", pads set");
 }
 
 } // namespace

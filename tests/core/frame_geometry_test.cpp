@@ -36,18 +36,22 @@ ModelStore makeModel(std::uint16_t vertexCount, const std::vector<Corners>& face
 
 struct StepCase {
     std::uint16_t frameCount;
+    std::size_t held;
     std::int32_t before;
     std::int32_t afterNext;
     std::int32_t afterPrevious;
 };
 
-TEST(FrameStepping, WrapsAtTheFrameCount)
+TEST(FrameStepping, WrapsAtTheLastFrameHeld)
 {
-    const StepCase cases[] = {{3, 0, 1, 2}, {3, 2, 0, 1}, {1, 0, 0, 0}, {0, 0, 0, -1}};
+    const StepCase cases[] = {{3, 3, 0, 1, 2}, {3, 3, 2, 0, 1}, {1, 1, 0, 0, 0}, {0, 0, 0, 0, -1},
+                              {5, 3, 2, 0, 1}, {5, 3, 0, 1, 2}, {5, 0, 0, 0, -1}}; // short files
     for (const StepCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "frameCount " << c.frameCount << " from " << c.before);
+        SCOPED_TRACE(testing::Message() << "frameCount " << c.frameCount << ", " << c.held << " held, from "
+                                        << c.before);
         ModelStore store;
         writeU16LE(&store.animHeader.bytes[0], c.frameCount);
+        store.frames.resize(c.held);
         store.currentFrame = c.before;
         nextFrame(store);
         EXPECT_EQ(store.currentFrame, c.afterNext);

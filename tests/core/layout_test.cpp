@@ -61,7 +61,7 @@ void appendVertex(Bytes& anim, const Layout& layout, std::int32_t x, std::int32_
                                   ((static_cast<std::uint32_t>(z) & 0x3FF) << 22));
         return;
     }
-    const std::int32_t fields[4] = {x, y, z, 0x5AA5}; // the pad is never read
+    const std::int32_t fields[4] = {x, y, z, 0}; // real 16-bit files keep the pad 0
     for (std::size_t i = 0; i < 4; ++i)
         putU16(anim, at + 2 * i, static_cast<std::uint16_t>(fields[i] & 0xFFFF));
 }

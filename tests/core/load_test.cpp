@@ -160,7 +160,9 @@ TEST(LoadPair, SkippingTheFramesTellsWhatHoldingThemTells)
         EXPECT_EQ(skipped.triangles.size(), held.triangles.size());
         EXPECT_TRUE(skipped.frames.empty());
         if (skipped.framesSkipped) {
-            EXPECT_EQ(wholeFramesIn(pair.anim.size(), skipped.frameBytes(), skipped.frameCount()), held.frames.size());
+            EXPECT_EQ(heldFramesIn(pair.anim.size(), skipped.animHeader.frameSizeField(), skipped.frameBytes(),
+                                   skipped.frameCount()),
+                      held.frames.size());
         }
     }
 }

@@ -4,12 +4,19 @@
 
 namespace {
 
-ModelStore storeWithFrames(std::uint16_t frames, std::int32_t current)
+// frames in the header, held of them read.
+ModelStore storeWithFrames(std::uint16_t frames, std::int32_t current, std::size_t held)
 {
     ModelStore store;
     writeU16LE(&store.animHeader.bytes[0], frames);
+    store.frames.resize(held);
     store.currentFrame = current;
     return store;
+}
+
+ModelStore storeWithFrames(std::uint16_t frames, std::int32_t current)
+{
+    return storeWithFrames(frames, current, frames);
 }
 
 TEST(SequenceSteps, StepsWrapInsideTheSequence)
@@ -67,6 +74,28 @@ TEST(SequenceSteps, PositionText)
     EXPECT_EQ(framePositionText(store, &walk), "Walk (frame 5 of 36)");
     firstFrameIn(store, &walk);
     EXPECT_EQ(store.currentFrame, 10);
+}
+
+// A short animation file: the frames it lacks are never stepped into, and
+// the text tells both counts.
+TEST(SequenceSteps, OnlyTheFramesHeldAreSteppedThrough)
+{
+    ModelStore store = storeWithFrames(542, 539, 541);
+    nextFrameIn(store, nullptr);
+    EXPECT_EQ(store.currentFrame, 540);
+    EXPECT_EQ(framePositionText(store, nullptr), "frame 540 of 541 read (header: 542)");
+    nextFrameIn(store, nullptr);
+    EXPECT_EQ(store.currentFrame, 0);
+    previousFrameIn(store, nullptr);
+    EXPECT_EQ(store.currentFrame, 540);
+
+    const MeshSequence last{"Last", 530, 12}; // frames 530-541, of which 541 is not held
+    store.currentFrame = 540;
+    nextFrameIn(store, &last);
+    EXPECT_EQ(store.currentFrame, 530);
+    previousFrameIn(store, &last);
+    EXPECT_EQ(store.currentFrame, 540);
+    EXPECT_EQ(framePositionText(store, &last), "Last 11/11 (frame 540 of 541 read (header: 542))");
 }
 
 } // namespace

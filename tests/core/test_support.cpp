@@ -252,6 +252,9 @@ PairBytes makePair(std::uint16_t faces, std::uint16_t vertices, std::uint16_t fr
         b = randomByte();
     putU16(pair.anim, 0, frames);
     putU16(pair.anim, 2, static_cast<std::uint16_t>(frameSize));
+    // A 16-bit file's pad words are 0, as in real files.
+    for (std::size_t at = 4 + 6; layout == AnimLayout::Int16 && at < pair.anim.size(); at += kInt16VertexSize)
+        putU16(pair.anim, at, 0);
     return pair;
 }
 

@@ -117,8 +117,8 @@ struct PairBytes {
 };
 
 // A valid pair: header bytes 4..47, triangle bytes 6..15 and every vertex's
-// bytes drawn from the seed; vertex indices below vertices; the frame-size
-// field set for the layout.
+// bytes drawn from the seed, a 16-bit vertex's pad word 0; vertex indices
+// below vertices; the frame-size field set for the layout.
 PairBytes makePair(std::uint16_t faces, std::uint16_t vertices, std::uint16_t frames, unsigned seed = 1,
                    AnimLayout layout = AnimLayout::Packed);
 

@@ -36,7 +36,7 @@ TEST(LargePair, LargestInt16PairFillsTheFrameSizeField)
     const SampleModel model = buildLargePair(kLargestInt16Pair, 1, AnimLayout::Int16);
     EXPECT_EQ(animFileBytes(model).size(), 4u + 8u * 200u * 8191u);
     EXPECT_EQ(model.animHeader.frameSizeField(), 8 * 8191);
-    EXPECT_EQ(animLayoutOf(model.header.vertexCount(), model.animHeader.frameSizeField()), AnimLayout::Int16);
+    EXPECT_EQ(animLayoutOf(model.header.vertexCount(), model.animHeader.frameSizeField(), true), AnimLayout::Int16);
 }
 
 } // namespace
