@@ -1,6 +1,8 @@
 #include "cli_runner.h"
 #include "test_pair.h"
 
+#include "../shared/closed_model.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -90,8 +92,9 @@ TEST_F(CliTest, FrameIsWrittenAsObjGroupedByMaterial)
         }
         using Faces = std::vector<std::array<int, 3>>;
         ASSERT_EQ(parsed.groups.size(), 2u);
-        EXPECT_EQ(parsed.groups[0], std::pair(std::string("material_0"), Faces{{1, 2, 3}}));
-        EXPECT_EQ(parsed.groups[1], std::pair(std::string("material_2"), Faces{{4, 5, 6}, {7, 8, 9}}));
+        // Corners A, C, B: the mirrored x turns the file's order round.
+        EXPECT_EQ(parsed.groups[0], std::pair(std::string("material_0"), Faces{{1, 3, 2}}));
+        EXPECT_EQ(parsed.groups[1], std::pair(std::string("material_2"), Faces{{4, 6, 5}, {7, 9, 8}}));
         EXPECT_EQ(parsed.usedMaterials, (std::vector<std::string>{"material_0", "material_2"}));
 
         // Face t's corner k has u at record byte 8 + 2k, v after it: 0xA0 + 16 t + byte in the test pair.
@@ -108,6 +111,57 @@ TEST_F(CliTest, FrameIsWrittenAsObjGroupedByMaterial)
         EXPECT_EQ(readText(file("frame1.mtl")),
                   "newmtl material_0\nKd 0.8 0.8 0.8\n\nnewmtl material_2\nKd 0.8 0.8 0.8\n\n");
     }
+}
+
+// Faces wound as real files are come out facing outwards: the volume they
+// enclose, by the right-hand rule OBJ readers use, is positive.
+TEST_F(CliTest, AClosedModelIsWrittenTheRightWayOut)
+{
+    for (const AnimLayout layout : {AnimLayout::Packed, AnimLayout::Int16}) {
+        SCOPED_TRACE(layout == AnimLayout::Packed ? "packed" : "16-bit");
+        TestPair pair;
+        pair.vertexCount = closed_model::kVertices.size();
+        pair.layout = layout;
+        for (const auto& face : closed_model::kFaces)
+            pair.faces.push_back({face[0], face[1], face[2], 0, 0});
+        pair.frames.emplace_back();
+        for (const Vec3f& vertex : closed_model::kVertices)
+            appendEncodedVertex(pair.frames.back(), layout, vertex);
+        const PairFiles files = writePair(pair, file("tetrahedron"));
+        const std::filesystem::path obj = file("tetrahedron.obj");
+        ASSERT_EQ(run("frame " + quoted(files.data) + " 0 --obj " + quoted(obj)).status, 0);
+
+        const ObjFile parsed = parseObj(obj);
+        ASSERT_EQ(parsed.groups.size(), 1u);
+        double sixTimesVolume = 0;
+        for (const std::array<int, 3>& f : parsed.groups[0].second) {
+            const auto& a = parsed.vertices.at(static_cast<std::size_t>(f[0] - 1));
+            const auto& b = parsed.vertices.at(static_cast<std::size_t>(f[1] - 1));
+            const auto& c = parsed.vertices.at(static_cast<std::size_t>(f[2] - 1));
+            sixTimesVolume += double{a[0]} * (double{b[1]} * c[2] - double{b[2]} * c[1]) +
+                              double{a[1]} * (double{b[2]} * c[0] - double{b[0]} * c[2]) +
+                              double{a[2]} * (double{b[0]} * c[1] - double{b[1]} * c[0]);
+        }
+        EXPECT_EQ(sixTimesVolume / 6, 180000.0); // a base of 6,000 and a height of 90
+    }
+}
+
+// A 16-bit position is a whole number of 1/256: every digit of it is written.
+TEST_F(CliTest, SixteenBitPositionsAreWrittenExactly)
+{
+    TestPair pair = cleanPair(AnimLayout::Int16);
+    pair.frames[0].clear();
+    for (const Vec3f& p : {Vec3f{-127.99609375f, 0.00390625f, 100.50390625f}, Vec3f{0.5f, -3.0f, 127.99609375f},
+                           Vec3f{-0.0f, 0.0f, -128.0f}, Vec3f{1.0f, 2.0f, 3.0f}})
+        appendEncodedVertex(pair.frames[0], AnimLayout::Int16, p);
+    const PairFiles files = writePair(pair, file("fine"));
+    const std::filesystem::path obj = file("fine.obj");
+    ASSERT_EQ(run("frame " + quoted(files.data) + " 0 --obj " + quoted(obj)).status, 0);
+    const std::string text = readText(obj);
+    // Face 0 names vertices 0, 1 and 2.
+    EXPECT_NE(text.find("v -127.99609375 0.00390625 100.50390625\nv 0.5 -3 127.99609375\nv 0 0 -128\n"),
+              std::string::npos)
+        << text;
 }
 
 TEST_F(CliTest, FrameToAnUnwritablePathIsAFileError)

@@ -141,6 +141,32 @@ TEST_F(CliTest, UcWritesAScriptThatNamesThePairOnceInAPackage)
     EXPECT_EQ(seq.out, "#exec MESH SEQUENCE MESH=new_vane SEQ=All STARTFRAME=0 NUMFRAMES=2\n") << seq.err;
 }
 
+// The scale games' own scripts give the layout, told by the frame-size field
+// and frame 0's pad words.
+TEST_F(CliTest, UcWritesTheScaleOfTheModelsLayout)
+{
+    TestPair padded = cleanPair(AnimLayout::Int16);
+    padded.frames[0][1] |= 0x00010000; // vertex 0's pad word: packed frames padded to 8 bytes a vertex
+    const struct {
+        const char* name;
+        TestPair pair;
+        const char* scale;
+    } cases[] = {
+        {"packed", cleanPair(AnimLayout::Packed), "X=0.1 Y=0.1 Z=0.2"},
+        {"sixteen", cleanPair(AnimLayout::Int16), "X=0.00390625 Y=0.00390625 Z=0.00390625"},
+        {"padded", padded, "X=0.1 Y=0.1 Z=0.2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PairFiles files = writePair(c.pair, file(c.name));
+        const CliRun result = run("uc " + quoted(files.data));
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_NE(result.out.find(std::string("#exec MESHMAP SCALE MESHMAP=") + c.name + " " + c.scale + "\n"),
+                  std::string::npos)
+            << result.out;
+    }
+}
+
 TEST_F(CliPackageTest, ScriptsAreWrittenForAWholeModelOnly)
 {
     TestPair cut = cleanPair();

@@ -4,6 +4,8 @@
 #include "skin_fixtures.h"
 #include "skin_image.h"
 
+#include "../shared/closed_model.h"
+
 #include <wx/image.h>
 #include <wx/mstream.h>
 #include <wx/zstream.h>
@@ -42,8 +44,10 @@ Bytes plainSkin(const Rgb& colour)
     return pcxFile(2, 2, Bytes(4, 1), {kBlack, colour});
 }
 
-const Triangle kFrontFace{Vec3f{-40, -40, 20}, Vec3f{40, -40, 20}, Vec3f{0, 40, 20}};
-const Triangle kBackFace{Vec3f{-60, -60, 0}, Vec3f{60, -60, 0}, Vec3f{0, 60, 0}};
+// Facing the camera, as the game winds a face: its corners run clockwise in
+// the view's mirrored x, counter-clockwise in the file's own X.
+const Triangle kFrontFace{Vec3f{-40, -40, 20}, Vec3f{0, 40, 20}, Vec3f{40, -40, 20}};
+const Triangle kBackFace{Vec3f{-60, -60, 0}, Vec3f{0, 60, 0}, Vec3f{60, -60, 0}};
 const Vec3f kInside{0, -13, 20}; // inside the front face
 
 constexpr std::uint8_t kNormal = 0, kTwoSided = 1, kTranslucent = 2, kMasked = 3, kModulated = 4, kWeapon = 8;
@@ -213,6 +217,32 @@ TEST_F(SkinsTest, OnlyTwoSidedFacesShowFromBehind)
     EXPECT_TRUE(nearColour(kInside, kGreen)) << "two-sided";
 }
 
+// A closed model of one-sided faces, each its own material: from either
+// side, what shows is the outside of the faces nearest the camera, and the
+// faces behind, seen from inside, are culled.
+TEST_F(SkinsTest, AClosedModelShowsItsOutside)
+{
+    viewState.texturedOn = 1;
+    FrameShapes shapes;
+    for (const auto& face : closed_model::kFaces)
+        shapes.push_back(Triangle{closed_model::kVertices[face[0]], closed_model::kVertices[face[1]],
+                                  closed_model::kVertices[face[2]]});
+    fillModel(store, {shapes});
+    for (std::size_t t = 0; t < shapes.size(); ++t)
+        setFace(t, kNormal | kUnlit, static_cast<std::uint8_t>(t));
+    const auto centre = [&](std::size_t t) {
+        const Triangle& c = shapes[t];
+        return Vec3f{(c[0].x + c[1].x + c[2].x) / 3, (c[0].y + c[1].y + c[2].y) / 3, (c[0].z + c[1].z + c[2].z) / 3};
+    };
+
+    redraw(); // from +z: the three sides meeting at the apex
+    for (std::size_t side = 0; side < 3; ++side)
+        EXPECT_TRUE(nearColour(centre(side), rgbOfMaterial(static_cast<int>(side)))) << "side " << side;
+    viewState.rotX = 180; // from -z: the base
+    redraw();
+    EXPECT_TRUE(nearColour(centre(3), rgbOfMaterial(3))) << "base";
+}
+
 TEST_F(SkinsTest, AMissingSkinGivesTheMaterialsColourAndTheWeaponTriangleAnOutline)
 {
 #ifdef _WIN32
@@ -300,7 +330,7 @@ TEST_F(SkinsTest, SelectedFacesStayRedUnderTranslucentFaces)
     viewState.texturedOn = 1;
     viewState.wireframeOn = 1;
     // A translucent face in front of the selected one, a plain face in front of that.
-    const Triangle nearest{Vec3f{-10, -10, 40}, Vec3f{10, -10, 40}, Vec3f{0, 10, 40}};
+    const Triangle nearest{Vec3f{-10, -10, 40}, Vec3f{0, 10, 40}, Vec3f{10, -10, 40}};
     fillModel(store, {{kBackFace, kFrontFace, nearest}});
     setSkin(1, writeFile("front.pcx", plainSkin(front)));
     setFace(0, kNormal, 1);
