@@ -81,6 +81,9 @@ const LayoutCase kCases[] = {
     {"8V with packed padding", 8 * kVertices, 3, AnimLayout::Packed, AnimLayout::Packed,
      "the frame-size field is 8 x vertexCount = 48 but frame 0's pad words are not all 0: the frames are read as "
      "packed with 24 bytes of padding after each, which the game skips too"},
+    {"0", 0, 3, AnimLayout::Packed, AnimLayout::Packed,
+     "the frame-size field is 0, neither 4 x vertexCount = 24 (packed) nor 8 x vertexCount = 48 (16-bit): the "
+     "frames are read as packed, every one from frame 0's bytes, as the game reads them"},
     {"0 frames", 4 * kVertices, 0, AnimLayout::Packed, AnimLayout::Packed, nullptr},
     // The last frame's vertices run past the end: it is the first frame not held.
     {"2V, cut inside frame 2", 2 * kVertices, 3, AnimLayout::Packed, AnimLayout::Packed, kOverlapByHalf, 1},
