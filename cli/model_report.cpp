@@ -165,9 +165,11 @@ void checkFrameSizeField(ModelReport& report)
         message += std::to_string(field) + ", not 4 x vertexCount = " + std::to_string(packed);
     message += ": the frames are read as packed";
     if (field > packed)
-        message += " with " + counted(field - packed, "byte", "bytes") + " of padding after each, which the game skips too";
+        message +=
+            " with " + counted(field - packed, "byte", "bytes") + " of padding after each, which the game skips too";
     else if (field > 0)
-        message += ", each overlapping the next by " + counted(packed - field, "byte", "bytes") + ", as the game reads them";
+        message +=
+            ", each overlapping the next by " + counted(packed - field, "byte", "bytes") + ", as the game reads them";
     else
         message += ", every one from frame 0's bytes, as the game reads them";
     report.warnings.push_back({"frameSizeField", message});

@@ -88,12 +88,14 @@ bool readFrameZeroPads(ModelStore& store, EditorUi& ui)
 
 // Frame by frame, each at its frameStart, so a header that promises more
 // than the file holds never makes us allocate more than one frame beyond
-// what arrived.
+// what arrived. Frames that overlap each hold their own copy of the bytes
+// they share, as the game's do.
 bool loadFrames(ModelStore& store, EditorUi& ui)
 {
     const std::size_t words = store.frameWords();
     // From the end of one frame's vertices to the start of the next frame.
-    const std::int64_t gap = std::int64_t{store.animHeader.frameSizeField()} - static_cast<std::int64_t>(store.frameBytes());
+    const std::int64_t gap =
+        std::int64_t{store.animHeader.frameSizeField()} - static_cast<std::int64_t>(store.frameBytes());
     const bool convert = !hostIsLittleEndian();
     std::FILE* file = store.animFile.get();
     for (std::size_t f = 0; f < store.frameCount(); ++f) {

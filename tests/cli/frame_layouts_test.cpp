@@ -95,9 +95,10 @@ TEST_F(CliTest, FramesAreReadWhereTheGameReadsThemInTheLayoutTheFileHas)
         SCOPED_TRACE(c.name);
         TestPair pair;
         pair.vertexCount = kVertices;
-        for (std::uint16_t v = 0; v < kVertices; ++v)
-            pair.faces.push_back(
-                {v, static_cast<std::uint16_t>((v + 1) % kVertices), static_cast<std::uint16_t>((v + 2) % kVertices), 0, 0});
+        for (std::uint16_t v = 0; v < kVertices; ++v) {
+            const auto next = [v](int step) { return static_cast<std::uint16_t>((v + step) % kVertices); };
+            pair.faces.push_back({v, next(1), next(2), 0, 0});
+        }
         const PairFiles files = writePair(pair, file("m"));
         const std::vector<std::uint8_t> anim = animFile(c);
         std::ofstream(files.anim, std::ios::binary | std::ios::trunc)
@@ -133,8 +134,8 @@ TEST_F(CliTest, FramesAreReadWhereTheGameReadsThemInTheLayoutTheFileHas)
         nlohmann::json expected = nlohmann::json::array();
         if (c.cut != 0)
             expected.push_back({{"kind", "incomplete"},
-                                {"message", "Unexpected end of file. File is possibly corrupted (read 6 of 6 faces and 2 "
-                                            "of 3 frames; the animation file stops inside frame 2)"}});
+                                {"message", "Unexpected end of file. File is possibly corrupted (read 6 of 6 faces "
+                                            "and 2 of 3 frames; the animation file stops inside frame 2)"}});
         if (c.warning)
             expected.push_back({{"kind", "frameSizeField"}, {"message", c.warning}});
         EXPECT_EQ(report["warnings"], expected) << info.out;
