@@ -531,7 +531,7 @@ void CModelViewDialog::FillSequenceMenu()
 void CModelViewDialog::UpdateTitle()
 {
     wxString title = kViewTitle;
-    if (store_.modelOpen && store_.frameCount() > 0)
+    if (store_.modelOpen && store_.heldFrameCount() > 0)
         title += " - " + wxString::FromUTF8(framePositionText(store_, ChosenSequence()));
     if (GetTitle() != title)
         SetTitle(title);

@@ -77,6 +77,28 @@ TEST_F(SequenceTest, ChoosingASequenceKeepsStepsAndPlayInsideIt)
     EXPECT_EQ(view->GetTitle(), "View of Model - Run&Jump 6/6 (frame 35 of 36)");
 }
 
+// An animation file that stops before its header's last frame: the steps
+// stay in the frames read, and the title tells both counts.
+TEST_F(SequenceTest, AShortAnimationFileStepsOnlyThroughTheFramesRead)
+{
+    showSequencedModel(store, *view);
+    writeU16LE(&store.animHeader.bytes[0], 40);
+    view->ShowNewModel();
+    EXPECT_EQ(view->GetTitle(), "View of Model - frame 0 of 36 read (header: 40)");
+    view->OnAnimBack();
+    EXPECT_EQ(store.currentFrame, 35);
+    ASSERT_FALSE(frameVertices.empty());
+    EXPECT_FLOAT_EQ(frameVertices[0], 35.0f);
+    view->OnAnimForward();
+    EXPECT_EQ(store.currentFrame, 0);
+
+    for (int i = 0; i < 40; ++i) { // the step a playback tick takes
+        view->OnAnimForward();
+        ASSERT_EQ(store.currentFrame, (i + 1) % 36);
+        ASSERT_FALSE(frameVertices.empty());
+    }
+}
+
 TEST_F(SequenceTest, AnotherModelStartsWithAllFrames)
 {
     showSequencedModel(store, *view);
