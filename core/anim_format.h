@@ -112,6 +112,21 @@ inline std::size_t heldFramesIn(std::uintmax_t fileSize, std::uint16_t frameSize
     return static_cast<std::size_t>(std::min<std::uintmax_t>(frameCount, afterFirst));
 }
 
+// Frames that overlap each hold a copy of the bytes they share, so a small
+// file can ask for far more memory than it holds (a frame-size field of 0
+// repeats frame 0 up to 65,535 times). Frames are held while they need no
+// more than four times the bytes of the file they come from, with 16 MiB to
+// spare: every real overlapping file (a field of 2 x vertexCount, say) keeps
+// all its frames.
+inline bool frameWithinHeldBudget(std::size_t frame, std::uint16_t frameSizeField, std::size_t vertexBytes)
+{
+    constexpr std::uint64_t kReuse = 4;
+    constexpr std::uint64_t kSpare = std::uint64_t{16} << 20;
+    const std::uint64_t held = (std::uint64_t{frame} + 1) * vertexBytes;
+    const std::uint64_t read = kAnimHeaderSize + std::uint64_t{frame} * frameSizeField + vertexBytes;
+    return held <= kReuse * read + kSpare;
+}
+
 // A frame as the file holds it, in little-endian 32-bit words: one per packed
 // vertex, two per 16-bit vertex (X | Y << 16, then Z | pad << 16).
 using Frame = std::vector<std::uint32_t, UninitializedAllocator<std::uint32_t>>;

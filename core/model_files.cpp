@@ -89,7 +89,8 @@ bool readFrameZeroPads(ModelStore& store, EditorUi& ui)
 // Frame by frame, each at its frameStart, so a header that promises more
 // than the file holds never makes us allocate more than one frame beyond
 // what arrived. Frames that overlap each hold their own copy of the bytes
-// they share, as the game's do.
+// they share, as the game's do, within frameWithinHeldBudget; the frames
+// past it are not held, as when the memory runs out.
 bool loadFrames(ModelStore& store, EditorUi& ui)
 {
     const std::size_t words = store.frameWords();
@@ -101,6 +102,10 @@ bool loadFrames(ModelStore& store, EditorUi& ui)
     for (std::size_t f = 0; f < store.frameCount(); ++f) {
         if (f > 0 && gap != 0 && !seekFromHere(file, gap)) {
             reportFileError(ui, ErrReadFailed, store.animPath);
+            return false;
+        }
+        if (!frameWithinHeldBudget(f, store.animHeader.frameSizeField(), store.frameBytes())) {
+            reportFileError(ui, ErrOutOfMemory, store.animPath);
             return false;
         }
         Frame frame(words);

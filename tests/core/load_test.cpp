@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -164,6 +165,41 @@ TEST(LoadPair, SkippingTheFramesTellsWhatHoldingThemTells)
                                    skipped.frameCount()),
                       held.frames.size());
         }
+    }
+}
+
+TEST(LoadPair, OverlappingFramesAreHeldOnlyAsFarAsTheFileJustifies)
+{
+    // A field of 0 repeats frame 0's 4,000 bytes 65,535 times: 262 MB from a
+    // file of 4 KB. A field of 2 x vertexCount, as real files have, keeps all.
+    struct Case {
+        std::uint16_t frames;
+        std::uint16_t field;
+        bool whole;
+    };
+    constexpr std::uint16_t kManyVertices = 1000;
+    for (const Case c : {Case{65535, 0, false}, Case{200, 2 * kManyVertices, true}}) {
+        SCOPED_TRACE("field " + std::to_string(c.field));
+        TempDir dir;
+        PairBytes pair = makePair(1, kManyVertices, 1);
+        putU16(pair.anim, 0, c.frames);
+        putU16(pair.anim, 2, c.field);
+        pair.anim.resize(kAnimHeaderSize + (std::size_t{c.frames} - 1) * c.field + 4 * kManyVertices);
+        ModelStore store;
+        ScriptedUi ui;
+        openScripted(store, ui, writePair(dir.path(), "overlap", pair).data);
+        if (c.whole) {
+            EXPECT_TRUE(ui.errorPaths.empty());
+            EXPECT_EQ(store.frames.size(), c.frames);
+            EXPECT_FALSE(store.isIncomplete());
+            continue;
+        }
+        EXPECT_EQ(ui.errorPaths, std::vector<std::string>{dir.path().string() + "/overlap_a.3d"});
+        EXPECT_NE(std::find(ui.calls.begin(), ui.calls.end(), "showFileError: Not enough memory to hold this model"),
+                  ui.calls.end());
+        EXPECT_GT(store.frames.size(), 0u);
+        EXPECT_LT(store.frames.size() * 4 * kManyVertices, std::size_t{20} << 20);
+        EXPECT_EQ(store.triangles.size(), 1u) << "the faces are kept";
     }
 }
 
