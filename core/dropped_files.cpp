@@ -5,7 +5,7 @@
 std::optional<std::string> droppedModelFile(const std::vector<std::string>& paths)
 {
     for (const std::string& path : paths)
-        if (endsWithNoCase(path, "_d.3d") || endsWithNoCase(path, "_a.3d"))
+        if (endsWithNoCase(path, ".3d"))
             return path;
     return std::nullopt;
 }

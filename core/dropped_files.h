@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
-// The first file named like either file of a pair (*_d.3d or *_a.3d, in any
-// letter case); nothing when none is, and the drop is refused.
+// The first file named like either file of a pair (*.3d in any letter case:
+// NAME_d.3d, NAME_a.3d, or a name a package script pairs); nothing when none
+// is, and the drop is refused.
 std::optional<std::string> droppedModelFile(const std::vector<std::string>& paths);

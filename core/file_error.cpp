@@ -20,6 +20,8 @@ const char* fileErrorText(int code)
                "so it was not written";
     case ErrOldContentKept:
         return "The old content of the file could not be put back; it is kept in";
+    case ErrPairIsOneFile:
+        return "The mesh data file and the animation file are the same file";
     default:
         return "Unspecified Polyvane Error";
     }

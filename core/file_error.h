@@ -10,6 +10,7 @@ enum FileError {
     ErrOutOfMemory = 5,
     ErrNoSafeCopy = 6,
     ErrOldContentKept = 7,
+    ErrPairIsOneFile = 8,
 };
 
 const char* fileErrorText(int code);

@@ -2,6 +2,7 @@
 
 #include "file_error.h"
 #include "file_io.h"
+#include "package_choice.h"
 #include "package_files.h"
 
 #include <algorithm>
@@ -186,19 +187,6 @@ void readPair(ModelStore& store, EditorUi& ui, FrameReading frames)
 
 } // namespace
 
-PairPaths derivePairPaths(const std::string& pickedPath)
-{
-    const std::size_t nameStart = pickedPath.find_last_of("/\\");
-    const std::string name = nameStart == std::string::npos ? pickedPath : pickedPath.substr(nameStart + 1);
-    const std::string title = name.substr(0, name.rfind('.'));
-    const std::string stem = pickedPath.substr(0, pickedPath.size() - std::min<std::size_t>(5, pickedPath.size()));
-
-    const bool pickedAnim = title.size() >= 2 && title.compare(title.size() - 2, 2, "_a") == 0;
-    if (pickedAnim)
-        return {stem + "_d.3d", pickedPath};
-    return {pickedPath, stem + "_a.3d"};
-}
-
 void reportFileError(EditorUi& ui, int code, const std::string& path)
 {
     ui.showFileError(fileErrorText(code), path);
@@ -214,7 +202,7 @@ void resetModel(ModelStore& store)
     std::vector<Frame>().swap(store.frames);
     store.framesSkipped = false;
     store.frameZeroPadsClear = true;
-    store.package = {};
+    attachPackage(store, {});
 }
 
 bool openPair(ModelStore& store, EditorUi& ui, DataFileAccess access, FrameReading frames)
@@ -239,6 +227,13 @@ bool openPairFiles(ModelStore& store, EditorUi& ui, const PairPaths& paths, cons
     store.dataPath = paths.dataPath;
     store.animPath = paths.animPath;
 
+    // Read as both halves, a file would show garbage, and a save would
+    // write mesh data over the animation.
+    if (sameFile(store.dataPath, store.animPath)) {
+        reportFileError(ui, ErrPairIsOneFile, store.animPath);
+        ui.exitProcess(1);
+        return true;
+    }
     // Both are tried, so a pair of which neither opens reports twice.
     FileStream data(openRegularFile(store.dataPath, access == DataFileAccess::ReadWrite ? "r+b" : "rb"));
     if (!data)
@@ -254,7 +249,7 @@ bool openPairFiles(ModelStore& store, EditorUi& ui, const PairPaths& paths, cons
     store.dataFile = std::move(data);
     store.animFile = std::move(anim);
     store.modelOpen = true;
-    store.package = findPackageInfo(store.dataPath, store.animPath);
+    attachPackage(store, findPackageMeshes(store.dataPath, store.animPath));
     loadPair(store, ui, titlePath, frames);
     return true;
 }

@@ -3,19 +3,11 @@
 
 #include "editor_ui.h"
 #include "model_store.h"
+#include "pair_finding.h"
 
 #include <string>
 
 extern const char* const titlePrefix; // "Polyvane - "
-
-struct PairPaths {
-    std::string dataPath;
-    std::string animPath;
-};
-
-// The partner of a picked file, by name: a title ending in "_a" marks the
-// animation file; the other path swaps the last five characters.
-PairPaths derivePairPaths(const std::string& pickedPath);
 
 // Shows a FileError's text with the path it concerns, when there is one.
 void reportFileError(EditorUi& ui, int code, const std::string& path = std::string());
@@ -35,6 +27,7 @@ bool openPair(ModelStore& store, EditorUi& ui, DataFileAccess access = DataFileA
 // Open after its dialog: asks to save first, then opens the two files (a
 // file named on the command line or dropped on a window comes here with
 // derivePairPaths' pair, a recent pair with its own); titled by titlePath.
+// Two paths that name one file are refused before either is opened.
 // True when the held model was dropped for them.
 bool openPairFiles(ModelStore& store, EditorUi& ui, const PairPaths& paths, const std::string& titlePath,
                    DataFileAccess access = DataFileAccess::ReadWrite, FrameReading frames = FrameReading::Hold);

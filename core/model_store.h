@@ -43,7 +43,12 @@ struct ModelStore {
     // Whether frame 0, read as 16-bit vertices, has every pad word 0 (or no
     // whole vertex to tell); the load sets it before reading any frame.
     bool frameZeroPadsClear = true;
-    // What the package's import script says of the pair; empty outside a package.
+    // Every mesh the package's import scripts make of the pair, the default
+    // first; empty outside a package.
+    std::vector<PackageInfo> packageMeshes;
+    // What the package's scripts say of the chosen one of them (see
+    // package_choice.h); empty outside a package.
+    std::size_t packageMesh = 0;
     PackageInfo package;
 
     std::uint16_t faceCount() const { return header.faceCount(); }

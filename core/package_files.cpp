@@ -1,6 +1,7 @@
 #include "package_files.h"
 
 #include "file_io.h"
+#include "folder_names.h"
 #include "no_case.h"
 #include "path_names.h"
 
@@ -15,27 +16,16 @@ namespace {
 
 // Scripts are a few kilobytes; anything far larger is not one.
 constexpr std::size_t kMaxScriptBytes = 8u << 20;
+// What one lookup reads of scripts, and keeps of their directive lines,
+// whatever the folders hold: enough for every real package many times over,
+// and few enough that an Open stays quick.
+constexpr std::size_t kMaxScriptBytesRead = 64u << 20;
+constexpr std::size_t kMaxDirectiveBytesKept = 16u << 20;
+// Package folders lie a few levels above their models.
+constexpr int kMaxLevelsUp = 32;
 
 const char* const kSkinFolders[] = {"Models", "Textures", "Skins"};
 const char* const kSkinTypes[] = {".pcx", ".bmp", ".tga", ".png"};
-
-// The entry of folder named name in any case, spelled as the folder spells
-// it (a case-blind file system would open the name as asked, but the paths
-// shown must be the same everywhere); the exact spelling first.
-std::optional<fs::path> childNoCase(const fs::path& folder, const std::string& name)
-{
-    std::error_code ec;
-    std::optional<fs::path> match;
-    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        const std::string entry = it->path().filename().u8string();
-        if (entry == name)
-            return folder / it->path().filename();
-        if (!match && equalsNoCase(entry, name))
-            match = folder / it->path().filename();
-    }
-    return match;
-}
 
 bool isFile(const fs::path& path)
 {
@@ -53,127 +43,199 @@ fs::path tidyFolder(const fs::path& folder)
     return tidy.empty() ? fs::path(".") : tidy;
 }
 
-std::optional<std::string> readText(const fs::path& path)
+// The folder and those above it, nearest first, spelled from the path given
+// (a relative path stays relative) and ending at the root.
+std::vector<fs::path> foldersUpFrom(const fs::path& folder)
+{
+    std::vector<fs::path> folders;
+    std::error_code ec;
+    fs::path at = tidyFolder(folder);
+    fs::path absolute = fs::absolute(at, ec).lexically_normal();
+    for (int level = 0; level < kMaxLevelsUp && !ec; ++level) {
+        folders.push_back(at);
+        const fs::path up = absolute.parent_path();
+        if (up == absolute || !absolute.has_relative_path())
+            break;
+        absolute = up;
+        at = tidyFolder(at / "..");
+    }
+    return folders;
+}
+
+struct ReadBudget {
+    std::size_t read = 0;
+    std::size_t kept = 0;
+};
+
+std::optional<std::string> readScriptFile(const fs::path& path, ReadBudget& budget)
 {
     std::FILE* file = openRegularFile(path.u8string(), "rb");
     if (!file)
         return std::nullopt;
-    std::string text;
+    std::string bytes;
     char buffer[65536];
     std::size_t got = 0;
-    while (text.size() <= kMaxScriptBytes && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        text.append(buffer, got);
-    const bool failed = std::ferror(file) != 0 || text.size() > kMaxScriptBytes;
+    while (bytes.size() <= kMaxScriptBytes && budget.read + bytes.size() <= kMaxScriptBytesRead &&
+           (got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.append(buffer, got);
+    const bool failed = std::ferror(file) != 0 || bytes.size() > kMaxScriptBytes;
     std::fclose(file);
-    if (failed)
+    budget.read += bytes.size();
+    if (failed || budget.read > kMaxScriptBytesRead)
         return std::nullopt;
-    // Some editors save scripts as UTF-16 with a byte order mark; the
-    // directives are ASCII, so the low bytes are all that matter.
-    if (text.size() >= 2 && static_cast<unsigned char>(text[0]) == 0xFF && static_cast<unsigned char>(text[1]) == 0xFE) {
-        std::string narrow;
-        for (std::size_t i = 2; i + 1 < text.size(); i += 2)
-            narrow += text[i + 1] == 0 ? text[i] : '?';
-        return narrow;
-    }
-    return text;
+    return scriptDirectiveLines(scriptCharacters(std::move(bytes)));
 }
 
-// Classes/*.uc under folder, in name order so the first match is always the same.
-std::vector<ScriptText> readScripts(const fs::path& folder)
+// The directive lines of Classes/*.uc under folder, in name order so the
+// first match is always the same.
+std::vector<ScriptText> readScripts(const fs::path& folder, FolderNames& names, ReadBudget& budget)
 {
     std::vector<ScriptText> scripts;
-    const std::optional<fs::path> classes = childNoCase(folder, "Classes");
+    const std::optional<fs::path> classes = names.child(folder, "Classes");
     std::error_code ec;
     if (!classes || !fs::is_directory(*classes, ec))
         return scripts;
     std::vector<fs::path> paths;
     for (fs::directory_iterator it(*classes, ec), end; !ec && it != end; it.increment(ec))
-        if (endsWithNoCase(it->path().filename().u8string(), ".uc") && isFile(it->path()))
+        if (endsWithNoCase(it->path().filename().u8string(), ".uc"))
             paths.push_back(*classes / it->path().filename());
     std::sort(paths.begin(), paths.end());
-    for (const fs::path& path : paths)
-        if (std::optional<std::string> text = readText(path))
+    for (const fs::path& path : paths) {
+        if (budget.read >= kMaxScriptBytesRead || budget.kept >= kMaxDirectiveBytesKept)
+            break;
+        if (std::optional<std::string> text = readScriptFile(path, budget)) {
+            if (text->empty())
+                continue;
+            budget.kept += text->size();
+            if (budget.kept > kMaxDirectiveBytesKept)
+                break;
             scripts.push_back({path.u8string(), std::move(*text)});
+        }
+    }
     return scripts;
+}
+
+// Whether relative, as a script in folder writes it, names the file at path.
+bool namesFile(const fs::path& folder, const std::string& relative, const std::string& path, FolderNames& names)
+{
+    if (!equalsNoCase(fileNameOf(relative), fileNameOf(path)))
+        return false;
+    const std::optional<fs::path> resolved = names.find(folder, relative);
+    return resolved && sameFile(resolved->u8string(), path);
 }
 
 // Where the script says, else the same name, or the same title as another
 // image type (skins get converted), in the usual skin folders or beside the model.
-std::string findSkin(const fs::path& package, const fs::path& modelFolder, const std::string& importFile)
+std::string findSkin(const fs::path& package, const fs::path& modelFolder, const std::string& importFile,
+                     FolderNames& names)
 {
     if (importFile.empty())
         return "";
-    if (const std::optional<std::string> path = findPathNoCase(package.u8string(), importFile))
-        if (isFile(fs::u8path(*path)))
-            return *path;
+    if (const std::optional<fs::path> path = names.find(package, importFile))
+        if (isFile(*path))
+            return path->u8string();
 
     const std::string name(fileNameOf(importFile));
-    std::vector<std::string> names{name};
+    std::vector<std::string> candidates{name};
     for (const char* type : kSkinTypes)
-        names.push_back(name.substr(0, name.rfind('.')) + type);
+        candidates.push_back(name.substr(0, name.rfind('.')) + type);
     std::vector<fs::path> folders;
     for (const char* folder : kSkinFolders)
-        if (const std::optional<fs::path> found = childNoCase(package, folder))
+        if (const std::optional<fs::path> found = names.child(package, folder))
             folders.push_back(*found);
     folders.push_back(modelFolder);
     for (const fs::path& folder : folders)
-        for (const std::string& candidate : names)
-            if (const std::optional<fs::path> found = childNoCase(folder, candidate))
+        for (const std::string& candidate : candidates)
+            if (const std::optional<fs::path> found = names.child(folder, candidate))
                 if (isFile(*found))
                     return found->u8string();
     return "";
 }
 
-PackageInfo lookUpPackage(const std::string& dataPath, const std::string& animPath)
+std::vector<PackageInfo> lookUpMeshes(const std::string& dataPath, const std::string& animPath)
 {
     const fs::path modelFolder = fs::u8path(dataPath).parent_path();
-    const std::string dataName(fileNameOf(dataPath));
-    const std::string animName(fileNameOf(animPath));
-    for (const fs::path& folder : {tidyFolder(modelFolder / ".."), tidyFolder(modelFolder)}) {
-        PackageInfo info = readPackageScripts(readScripts(folder), dataName, animName);
-        if (!info.found())
+    FolderNames names;
+    ReadBudget budget;
+    for (const fs::path& folder : foldersUpFrom(modelFolder)) {
+        const std::vector<ScriptText> scripts = readScripts(folder, names, budget);
+        if (scripts.empty())
             continue;
-        info.packageFolder = folder.u8string();
-        for (MaterialSkin& skin : info.skins)
-            skin.path = findSkin(folder, modelFolder, skin.importFile);
-        return info;
+        std::vector<PackageInfo> meshes =
+            readPackageMeshes(scripts, [&](const std::string& data, const std::string& anim) {
+                if (!namesFile(folder, data, dataPath, names))
+                    return ImportFit::None;
+                if (anim.empty())
+                    return ImportFit::DataFile;
+                return namesFile(folder, anim, animPath, names) ? ImportFit::BothFiles : ImportFit::None;
+            });
+        if (meshes.empty())
+            continue;
+        for (PackageInfo& info : meshes) {
+            info.packageFolder = folder.u8string();
+            for (MaterialSkin& skin : info.skins)
+                skin.path = findSkin(folder, modelFolder, skin.importFile, names);
+        }
+        return meshes;
     }
     return {};
+}
+
+std::optional<PairPaths> lookUpScriptPair(const std::string& pickedPath)
+{
+    FolderNames names;
+    ReadBudget budget;
+    for (const fs::path& folder : foldersUpFrom(fs::u8path(pickedPath).parent_path())) {
+        for (const ImportedFiles& files : meshImportFiles(readScripts(folder, names, budget))) {
+            const bool pickedData = namesFile(folder, files.dataFile, pickedPath, names);
+            if (!pickedData && !namesFile(folder, files.animFile, pickedPath, names))
+                continue;
+            const std::optional<fs::path> partner = names.find(folder, pickedData ? files.animFile : files.dataFile);
+            if (!partner || !isFile(*partner))
+                continue;
+            if (pickedData)
+                return PairPaths{pickedPath, partner->u8string()};
+            return PairPaths{partner->u8string(), pickedPath};
+        }
+    }
+    return std::nullopt;
+}
+
+// A name that does not convert (a script in another code page, on Windows)
+// makes the path library throw; the pair still opens.
+template <class Lookup>
+auto withoutThrowing(Lookup lookup) -> decltype(lookup())
+{
+    try {
+        return lookup();
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 } // namespace
 
 std::optional<std::string> findPathNoCase(const std::string& folder, const std::string& relative)
 {
-    fs::path at = fs::u8path(folder);
-    std::size_t start = 0;
-    while (start <= relative.size()) {
-        std::size_t end = relative.find_first_of("/\\", start);
-        if (end == std::string::npos)
-            end = relative.size();
-        const std::string part = relative.substr(start, end - start);
-        start = end + 1;
-        if (part.empty() || part == ".")
-            continue;
-        if (part == "..") {
-            at /= "..";
-            continue;
-        }
-        const std::optional<fs::path> child = childNoCase(at, part);
-        if (!child)
-            return std::nullopt;
-        at = *child;
-    }
-    return at.u8string();
+    FolderNames names;
+    const std::optional<fs::path> found = names.find(fs::u8path(folder), relative);
+    if (!found)
+        return std::nullopt;
+    return found->u8string();
+}
+
+std::vector<PackageInfo> findPackageMeshes(const std::string& dataPath, const std::string& animPath)
+{
+    return withoutThrowing([&] { return lookUpMeshes(dataPath, animPath); });
 }
 
 PackageInfo findPackageInfo(const std::string& dataPath, const std::string& animPath)
 {
-    // A name that does not convert (a script in another code page, on
-    // Windows) makes the path library throw; the pair still opens.
-    try {
-        return lookUpPackage(dataPath, animPath);
-    } catch (const std::exception&) {
-        return {};
-    }
+    std::vector<PackageInfo> meshes = findPackageMeshes(dataPath, animPath);
+    return meshes.empty() ? PackageInfo{} : std::move(meshes.front());
+}
+
+std::optional<PairPaths> findScriptPair(const std::string& pickedPath)
+{
+    return withoutThrowing([&] { return lookUpScriptPair(pickedPath); });
 }

@@ -1,17 +1,29 @@
 #pragma once
-// Finding the package a model pair sits in, reading its import scripts and
-// the skins they name. Windows names are matched without regard to case, as
-// the game's own tools treat them.
+// Finding the package folder a model pair sits in, reading its import
+// scripts and the skins they name. Windows names are matched without regard
+// to case, as the game's own tools treat them.
 
+#include "pair_finding.h"
 #include "package_script.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
-// The package facts for the pair at dataPath / animPath: the scripts are
-// Classes/*.uc in the data file's folder's parent or in that folder itself.
-// Whatever is not found is left empty; nothing here fails.
+// Every mesh the package imports the pair at dataPath / animPath as, the
+// default first; empty outside a package. The package folder is the nearest
+// one, walking up from the data file's folder, whose Classes/*.uc holds a
+// MESH IMPORT whose DATAFILE (and ANIVFILE, when given) resolve from that
+// folder to the pair's files. Nothing here fails.
+std::vector<PackageInfo> findPackageMeshes(const std::string& dataPath, const std::string& animPath);
+
+// The first of findPackageMeshes; empty outside a package.
 PackageInfo findPackageInfo(const std::string& dataPath, const std::string& animPath);
+
+// The pair a package script makes of picked: the nearest MESH IMPORT, walking
+// up from its folder, that names the picked file as its DATAFILE or its
+// ANIVFILE, with the other file there too.
+std::optional<PairPaths> findScriptPair(const std::string& pickedPath);
 
 // relative (separated by '/' or '\', any case) under folder, as the file
 // system spells it; nothing when no such file or folder exists.

@@ -7,13 +7,14 @@
 #include <charconv>
 #include <map>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
 struct Directive {
-    std::vector<std::string> words; // the bare words, e.g. MESH SEQUENCE
-    std::vector<std::pair<std::string, std::string>> values; // KEY=value, quotes removed
-    std::size_t script = 0;
+    std::vector<std::string_view> words; // the bare words, e.g. MESH SEQUENCE
+    std::vector<std::pair<std::string_view, std::string_view>> values; // KEY=value, quotes removed
 
     bool is(std::string_view first, std::string_view second) const
     {
@@ -21,7 +22,7 @@ struct Directive {
     }
 
     // The last value given for key; a later key of the same name wins.
-    std::optional<std::string> value(std::string_view key) const
+    std::optional<std::string_view> value(std::string_view key) const
     {
         for (auto it = values.rbegin(); it != values.rend(); ++it)
             if (equalsNoCase(it->first, key))
@@ -29,11 +30,7 @@ struct Directive {
         return std::nullopt;
     }
 
-    bool valueIs(std::string_view key, std::string_view expected) const
-    {
-        const std::optional<std::string> found = value(key);
-        return found && equalsNoCase(*found, expected);
-    }
+    std::string text(std::string_view key) const { return std::string(value(key).value_or("")); }
 };
 
 bool isSpace(char c)
@@ -41,66 +38,30 @@ bool isSpace(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
 }
 
-// The text with comments blanked out; string literals, which hold "//" in
-// web addresses, are kept. A literal never runs past the end of its line.
-std::string withoutComments(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size());
-    bool inString = false;
-    bool inBlock = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-        if (inBlock) {
-            if (c == '*' && next == '/') {
-                inBlock = false;
-                ++i;
-            }
-            out += c == '\n' ? '\n' : ' ';
-        } else if (c == '\n') {
-            inString = false;
-            out += c;
-        } else if (!inString && c == '/' && next == '/') {
-            while (i + 1 < text.size() && text[i + 1] != '\n')
-                ++i;
-        } else if (!inString && c == '/' && next == '*') {
-            inBlock = true;
-            out += ' ';
-            ++i;
-        } else {
-            if (c == '"')
-                inString = !inString;
-            out += c;
-        }
-    }
-    return out;
-}
-
 // One token: a quoted text or a run up to white space or '='.
-std::string readToken(const std::string& line, std::size_t& at)
+std::string_view readToken(std::string_view line, std::size_t& at)
 {
-    std::string token;
     if (at < line.size() && line[at] == '"') {
         const std::size_t close = line.find('"', at + 1);
-        const std::size_t end = close == std::string::npos ? line.size() : close;
-        token = line.substr(at + 1, end - at - 1);
-        at = close == std::string::npos ? end : end + 1;
+        const std::size_t end = close == std::string_view::npos ? line.size() : close;
+        const std::string_view token = line.substr(at + 1, end - at - 1);
+        at = close == std::string_view::npos ? end : end + 1;
         return token;
     }
+    const std::size_t start = at;
     while (at < line.size() && !isSpace(line[at]) && line[at] != '=')
-        token += line[at++];
-    return token;
+        ++at;
+    return line.substr(start, at - start);
 }
 
-void skipSpace(const std::string& line, std::size_t& at)
+void skipSpace(std::string_view line, std::size_t& at)
 {
     while (at < line.size() && isSpace(line[at]))
         ++at;
 }
 
 // The words and KEY=value pairs after "#exec"; spaces around '=' are allowed.
-Directive parseDirective(const std::string& line, std::size_t at)
+Directive parseDirective(std::string_view line, std::size_t at)
 {
     Directive directive;
     for (;;) {
@@ -113,41 +74,93 @@ Directive parseDirective(const std::string& line, std::size_t at)
             readToken(line, at);
             continue;
         }
-        std::string word = readToken(line, at);
+        const std::string_view word = readToken(line, at);
         std::size_t after = at;
         skipSpace(line, after);
         if (after < line.size() && line[after] == '=') {
             at = after + 1;
             skipSpace(line, at);
-            directive.values.emplace_back(std::move(word), readToken(line, at));
+            directive.values.emplace_back(word, readToken(line, at));
         } else {
-            directive.words.push_back(std::move(word));
+            directive.words.push_back(word);
         }
     }
     return directive;
 }
 
-void collectDirectives(const std::string& text, std::size_t script, std::vector<Directive>& into)
+// Where the directive after "#exec" starts in a line of code; npos when the
+// line is no #exec line.
+std::size_t execStart(std::string_view line)
 {
-    const std::string code = withoutComments(text);
+    std::size_t at = 0;
+    skipSpace(line, at);
+    if (!equalsNoCase(line.substr(at, 5), "#exec") || (at + 5 < line.size() && !isSpace(line[at + 5])))
+        return std::string_view::npos;
+    return at + 5;
+}
+
+enum class Kind { Other, MeshImport, MeshSequence, MeshOrigin, MapNew, MapScale, MapTexture, TextureImport };
+
+Kind kindOf(const Directive& directive)
+{
+    if (directive.is("MESH", "IMPORT"))
+        return Kind::MeshImport;
+    if (directive.is("MESH", "SEQUENCE"))
+        return Kind::MeshSequence;
+    if (directive.is("MESH", "ORIGIN"))
+        return Kind::MeshOrigin;
+    if (directive.is("MESHMAP", "NEW"))
+        return Kind::MapNew;
+    if (directive.is("MESHMAP", "SCALE"))
+        return Kind::MapScale;
+    if (directive.is("MESHMAP", "SETTEXTURE"))
+        return Kind::MapTexture;
+    if (directive.is("TEXTURE", "IMPORT"))
+        return Kind::TextureImport;
+    return Kind::Other;
+}
+
+// Calls each(line) for every line of the text with its comments blanked
+// out; string literals, which hold "//" in web addresses, are kept. A
+// literal never runs past the end of its line; a block comment may.
+template <class Each>
+void forEachCodeLine(std::string_view text, Each each)
+{
+    std::string line;
+    bool inBlock = false;
     std::size_t start = 0;
-    while (start < code.size()) {
-        std::size_t end = code.find('\n', start);
-        if (end == std::string::npos)
-            end = code.size();
-        std::string line = code.substr(start, end - start);
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view raw = text.substr(start, end - start);
         start = end + 1;
+        line.clear();
+        bool inString = false;
+        for (std::size_t i = 0; i < raw.size(); ++i) {
+            const char c = raw[i];
+            const char next = i + 1 < raw.size() ? raw[i + 1] : '\0';
+            if (inBlock) {
+                if (c == '*' && next == '/') {
+                    inBlock = false;
+                    ++i;
+                }
+                line += ' ';
+            } else if (!inString && c == '/' && next == '/') {
+                break;
+            } else if (!inString && c == '/' && next == '*') {
+                inBlock = true;
+                line += ' ';
+                ++i;
+            } else {
+                if (c == '"')
+                    inString = !inString;
+                line += c;
+            }
+        }
         while (!line.empty() && isSpace(line.back())) // a CR of CR LF, which an unclosed quote would keep
             line.pop_back();
-
-        std::size_t at = 0;
-        skipSpace(line, at);
-        const std::string_view keyword = std::string_view(line).substr(at, 5);
-        if (!equalsNoCase(keyword, "#exec") || (at + 5 < line.size() && !isSpace(line[at + 5])))
-            continue;
-        Directive directive = parseDirective(line, at + 5);
-        directive.script = script;
-        into.push_back(std::move(directive));
+        each(std::string_view(line));
     }
 }
 
@@ -160,17 +173,16 @@ std::string_view shortTextureName(std::string_view name)
 }
 
 // A TEXTURE IMPORT without NAME= names the texture after its file.
-std::string importedTextureName(const Directive& import)
+std::string_view importedTextureName(const Directive& import)
 {
-    if (const std::optional<std::string> name = import.value("NAME"))
-        return std::string(shortTextureName(*name));
-    const std::string path = import.value("FILE").value_or("");
-    const std::string_view file = fileNameOf(path);
-    return std::string(file.substr(0, file.rfind('.')));
+    if (const std::optional<std::string_view> name = import.value("NAME"))
+        return shortTextureName(*name);
+    const std::string_view file = fileNameOf(import.value("FILE").value_or(""));
+    return file.substr(0, file.rfind('.'));
 }
 
 template <class Number>
-std::optional<Number> parseNumber(const std::optional<std::string>& text)
+std::optional<Number> parseNumber(std::optional<std::string_view> text)
 {
     if (!text)
         return std::nullopt;
@@ -180,7 +192,7 @@ std::optional<Number> parseNumber(const std::optional<std::string>& text)
         ++first;
     Number value{};
     const std::from_chars_result result = std::from_chars(first, last, value);
-    if (result.ec != std::errc())
+    if (result.ec != std::errc() || result.ptr != last)
         return std::nullopt;
     return value;
 }
@@ -190,29 +202,99 @@ double numberOr(const Directive& directive, std::string_view key, double fallbac
     return parseNumber<double>(directive.value(key)).value_or(fallback);
 }
 
-const Directive* findMeshImport(const std::vector<Directive>& directives, const std::string& dataFileName,
-                                const std::string& animFileName)
+std::string lowerText(std::string_view text)
 {
-    for (const Directive& directive : directives) {
-        if (!directive.is("MESH", "IMPORT") || !directive.value("MESH"))
-            continue;
-        const std::optional<std::string> data = directive.value("DATAFILE");
-        const std::optional<std::string> anim = directive.value("ANIVFILE");
-        if ((data && equalsNoCase(fileNameOf(*data), dataFileName)) ||
-            (anim && equalsNoCase(fileNameOf(*anim), animFileName)))
-            return &directive;
-    }
-    return nullptr;
+    std::string lower(text);
+    for (char& c : lower)
+        c = lowerAscii(c);
+    return lower;
 }
 
-void addSequence(const Directive& directive, PackageInfo& info)
+// A directive line of one of the scripts; parsed again where it is used, so
+// a script of a hundred thousand lines costs no more than its own text.
+struct Line {
+    std::size_t script;
+    std::string_view text;
+    Kind kind;
+
+    Directive parse() const { return parseDirective(text, execStart(text)); }
+};
+
+std::vector<Line> directiveLines(const std::vector<ScriptText>& scripts)
 {
-    const std::optional<std::string> name = directive.value("SEQ");
+    std::vector<Line> lines;
+    for (std::size_t s = 0; s < scripts.size(); ++s) {
+        const std::string_view text = scripts[s].text;
+        std::size_t start = 0;
+        while (start < text.size()) {
+            std::size_t end = text.find('\n', start);
+            if (end == std::string_view::npos)
+                end = text.size();
+            const std::string_view line = text.substr(start, end - start);
+            start = end + 1;
+            const std::size_t at = execStart(line);
+            if (at == std::string_view::npos)
+                continue;
+            const Kind kind = kindOf(parseDirective(line, at));
+            if (kind != Kind::Other)
+                lines.push_back({s, line, kind});
+        }
+    }
+    return lines;
+}
+
+void addSequence(const Directive& directive, PackageInfo& info, std::unordered_set<std::string>& names)
+{
+    const std::optional<std::string_view> name = directive.value("SEQ");
     const std::optional<int> first = parseNumber<int>(directive.value("STARTFRAME").value_or("0"));
     const std::optional<int> count = parseNumber<int>(directive.value("NUMFRAMES").value_or("1"));
     if (!name || name->empty() || !first || !count || *first < 0 || *count < 0)
         return;
-    info.sequences.push_back({*name, *first, *count});
+    // A sequence named twice (a second script importing the same mesh) is
+    // the one first given.
+    if (!names.insert(lowerText(*name)).second)
+        return;
+    MeshSequence sequence{std::string(*name), *first, *count, "", directive.text("GROUP")};
+    const std::optional<std::string_view> rate = directive.value("RATE");
+    if (const std::optional<double> value = parseNumber<double>(rate); value && *value >= 0)
+        sequence.rate = std::string(*rate);
+    info.sequences.push_back(std::move(sequence));
+}
+
+// The imports that fit the pair, one per mesh name, best fit first.
+std::vector<PackageInfo> importedMeshes(const std::vector<Line>& lines, const std::vector<ScriptText>& scripts,
+                                        const ImportFitter& fit)
+{
+    std::vector<std::pair<ImportFit, PackageInfo>> fitting;
+    std::unordered_set<std::string> names;
+    for (const Line& line : lines) {
+        if (line.kind != Kind::MeshImport)
+            continue;
+        const Directive import = line.parse();
+        const std::optional<std::string_view> mesh = import.value("MESH");
+        if (!mesh || mesh->empty() || !import.value("DATAFILE"))
+            continue;
+        const ImportFit how = fit(import.text("DATAFILE"), import.text("ANIVFILE"));
+        if (how == ImportFit::None || names.count(lowerText(*mesh)) != 0)
+            continue;
+        names.insert(lowerText(*mesh));
+        PackageInfo info;
+        info.scriptPath = scripts[line.script].path;
+        info.meshName = std::string(*mesh);
+        info.dataFile = import.text("DATAFILE");
+        info.animFile = import.text("ANIVFILE");
+        info.unmirror = parseNumber<int>(import.value("UNMIRROR")).value_or(0) != 0;
+        fitting.emplace_back(how, std::move(info));
+        if (fitting.size() == kMaxPackageMeshes)
+            break;
+    }
+    std::stable_sort(fitting.begin(), fitting.end(), [](const auto& a, const auto& b) {
+        return a.first == ImportFit::BothFiles && b.first != ImportFit::BothFiles;
+    });
+    std::vector<PackageInfo> meshes;
+    for (auto& [how, info] : fitting)
+        meshes.push_back(std::move(info));
+    return meshes;
 }
 
 } // namespace
@@ -225,61 +307,128 @@ const MaterialSkin* PackageInfo::skinFor(int material) const
     return nullptr;
 }
 
-PackageInfo readPackageScripts(const std::vector<ScriptText>& scripts, const std::string& dataFileName,
-                               const std::string& animFileName)
+std::vector<PackageInfo> readPackageMeshes(const std::vector<ScriptText>& scripts, const ImportFitter& fit)
 {
-    std::vector<Directive> directives;
-    for (std::size_t s = 0; s < scripts.size(); ++s)
-        collectDirectives(scripts[s].text, s, directives);
+    const std::vector<Line> lines = directiveLines(scripts);
+    std::vector<PackageInfo> meshes = importedMeshes(lines, scripts, fit);
+    if (meshes.empty())
+        return meshes;
 
-    PackageInfo info;
-    const Directive* import = findMeshImport(directives, dataFileName, animFileName);
-    if (!import)
-        return info;
-    info.scriptPath = scripts[import->script].path;
-    info.meshName = *import->value("MESH");
-    info.dataFile = import->value("DATAFILE").value_or("");
-    info.animFile = import->value("ANIVFILE").value_or("");
-
-    // The mesh has a mesh map of its own name; MESHMAP NEW may add others.
-    std::vector<std::string> meshMaps{info.meshName};
-    for (const Directive& directive : directives)
-        if (directive.is("MESHMAP", "NEW") && directive.valueIs("MESH", info.meshName))
-            if (const std::optional<std::string> map = directive.value("MESHMAP"))
-                meshMaps.push_back(*map);
-    const auto isOurMap = [&](const Directive& directive) {
-        const std::optional<std::string> map = directive.value("MESHMAP");
-        return map && std::any_of(meshMaps.begin(), meshMaps.end(),
-                                  [&](const std::string& name) { return equalsNoCase(name, *map); });
+    // Each mesh has a mesh map of its own name; MESHMAP NEW may add others.
+    std::unordered_map<std::string, std::size_t> meshOf;
+    std::unordered_map<std::string, std::size_t> mapOf;
+    for (std::size_t m = 0; m < meshes.size(); ++m) {
+        meshOf.emplace(lowerText(meshes[m].meshName), m);
+        mapOf.emplace(lowerText(meshes[m].meshName), m);
+    }
+    const auto indexIn = [](const std::unordered_map<std::string, std::size_t>& names,
+                            std::optional<std::string_view> name) -> std::optional<std::size_t> {
+        if (!name)
+            return std::nullopt;
+        const auto found = names.find(lowerText(*name));
+        return found == names.end() ? std::nullopt : std::optional<std::size_t>(found->second);
     };
+    for (const Line& line : lines)
+        if (line.kind == Kind::MapNew) {
+            const Directive directive = line.parse();
+            const std::optional<std::string_view> map = directive.value("MESHMAP");
+            if (const std::optional<std::size_t> mesh = indexIn(meshOf, directive.value("MESH")); mesh && map)
+                mapOf.emplace(lowerText(*map), *mesh);
+        }
 
-    std::map<int, std::string> textures;
-    for (const Directive& directive : directives) {
-        if (directive.is("MESH", "SEQUENCE") && directive.valueIs("MESH", info.meshName)) {
-            addSequence(directive, info);
-        } else if (directive.is("MESH", "ORIGIN") && directive.valueIs("MESH", info.meshName)) {
+    std::vector<std::unordered_set<std::string>> sequenceNames(meshes.size());
+    std::vector<std::map<int, std::string>> textures(meshes.size());
+    for (const Line& line : lines) {
+        if (line.kind != Kind::MeshSequence && line.kind != Kind::MeshOrigin && line.kind != Kind::MapScale &&
+            line.kind != Kind::MapTexture)
+            continue;
+        const Directive directive = line.parse();
+        const bool ofMesh = line.kind == Kind::MeshSequence || line.kind == Kind::MeshOrigin;
+        const std::optional<std::size_t> m =
+            ofMesh ? indexIn(meshOf, directive.value("MESH")) : indexIn(mapOf, directive.value("MESHMAP"));
+        if (!m)
+            continue;
+        PackageInfo& info = meshes[*m];
+        if (line.kind == Kind::MeshSequence) {
+            addSequence(directive, info, sequenceNames[*m]);
+        } else if (line.kind == Kind::MeshOrigin) {
             info.hasOrigin = true;
-            info.origin = {numberOr(directive, "X", 0),     numberOr(directive, "Y", 0),
-                           numberOr(directive, "Z", 0),     numberOr(directive, "PITCH", 0),
-                           numberOr(directive, "YAW", 0),   numberOr(directive, "ROLL", 0)};
-        } else if (directive.is("MESHMAP", "SCALE") && isOurMap(directive)) {
+            info.origin = {numberOr(directive, "X", 0),   numberOr(directive, "Y", 0),   numberOr(directive, "Z", 0),
+                           numberOr(directive, "PITCH", 0), numberOr(directive, "YAW", 0), numberOr(directive, "ROLL", 0)};
+        } else if (line.kind == Kind::MapScale) {
             info.hasScale = true;
             info.scale = {numberOr(directive, "X", 1), numberOr(directive, "Y", 1), numberOr(directive, "Z", 1)};
-        } else if (directive.is("MESHMAP", "SETTEXTURE") && isOurMap(directive)) {
+        } else {
             const std::optional<int> number = parseNumber<int>(directive.value("NUM"));
-            const std::optional<std::string> texture = directive.value("TEXTURE");
+            const std::optional<std::string_view> texture = directive.value("TEXTURE");
             if (number && *number >= 0 && *number <= 255 && texture)
-                textures[*number] = std::string(shortTextureName(*texture));
+                textures[*m][*number] = std::string(shortTextureName(*texture));
         }
     }
 
-    for (const auto& [number, texture] : textures) {
-        MaterialSkin skin{number, texture, "", ""};
-        for (const Directive& directive : directives)
-            if (directive.is("TEXTURE", "IMPORT") && directive.value("FILE") &&
-                equalsNoCase(importedTextureName(directive), texture))
-                skin.importFile = *directive.value("FILE");
-        info.skins.push_back(std::move(skin));
+    // The FILE= of the last TEXTURE IMPORT of each texture a mesh uses.
+    std::unordered_map<std::string, std::string> importFiles;
+    for (const std::map<int, std::string>& used : textures)
+        for (const auto& slot : used)
+            importFiles.emplace(lowerText(slot.second), "");
+    for (const Line& line : lines)
+        if (line.kind == Kind::TextureImport) {
+            const Directive directive = line.parse();
+            if (!directive.value("FILE"))
+                continue;
+            const auto wanted = importFiles.find(lowerText(importedTextureName(directive)));
+            if (wanted != importFiles.end())
+                wanted->second = directive.text("FILE");
+        }
+    for (std::size_t m = 0; m < meshes.size(); ++m)
+        for (const auto& [number, texture] : textures[m])
+            meshes[m].skins.push_back({number, texture, importFiles[lowerText(texture)], ""});
+    return meshes;
+}
+
+std::vector<ImportedFiles> meshImportFiles(const std::vector<ScriptText>& scripts)
+{
+    std::vector<ImportedFiles> files;
+    for (const Line& line : directiveLines(scripts)) {
+        if (line.kind != Kind::MeshImport)
+            continue;
+        const Directive import = line.parse();
+        const std::string data = import.text("DATAFILE");
+        const std::string anim = import.text("ANIVFILE");
+        if (!data.empty() && !anim.empty())
+            files.push_back({data, anim});
     }
-    return info;
+    return files;
+}
+
+std::string scriptCharacters(std::string bytes)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    if (bytes.size() >= 3 && byte(0) == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF)
+        return bytes.substr(3);
+    const bool little = bytes.size() >= 2 && byte(0) == 0xFF && byte(1) == 0xFE;
+    const bool big = bytes.size() >= 2 && byte(0) == 0xFE && byte(1) == 0xFF;
+    if (!little && !big)
+        return bytes;
+    std::string narrow;
+    narrow.reserve(bytes.size() / 2);
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        const unsigned char low = little ? byte(i) : byte(i + 1);
+        const unsigned char high = little ? byte(i + 1) : byte(i);
+        narrow += high == 0 && low < 0x80 ? static_cast<char>(low) : '?';
+    }
+    return narrow;
+}
+
+std::string scriptDirectiveLines(std::string_view text)
+{
+    std::string kept;
+    forEachCodeLine(text, [&](std::string_view line) {
+        const std::size_t at = execStart(line);
+        if (at != std::string_view::npos && kindOf(parseDirective(line, at)) != Kind::Other) {
+            kept.append(line);
+            kept += '\n';
+        }
+    });
+    return kept;
 }

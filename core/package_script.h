@@ -1,16 +1,33 @@
 #pragma once
-// What a package's import script says about one model: the mesh it imports,
-// its named sequences, the mesh map's scale, the origin, and the skin of each
-// material number. Modders keep a model in a package folder, the script in
-// Classes/*.uc and the skins beside the model files.
+// What a package's import scripts say about one model: each mesh they import
+// it as, that mesh's named sequences, the mesh map's scale, the origin, and
+// the skin of each material number. Modders keep a model in a package
+// folder, the scripts in Classes/*.uc and the skins beside the model files.
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 struct MeshSequence {
+    MeshSequence(std::string name = {}, int firstFrame = 0, int frameCount = 0, std::string rate = {},
+                 std::string group = {})
+        : name(std::move(name)), firstFrame(firstFrame), frameCount(frameCount), rate(std::move(rate)),
+          group(std::move(group))
+    {
+    }
+
     std::string name;
     int firstFrame = 0;
     int frameCount = 0;
+    std::string rate;  // RATE= as written (a number); empty when not given
+    std::string group; // GROUP= as written; empty when not given
+
+    // The last frame it covers, in wide arithmetic (a script may give any
+    // number); firstFrame - 1 for a sequence of no frames.
+    std::int64_t lastFrame() const { return std::int64_t{firstFrame} + frameCount - 1; }
 };
 
 struct MeshOrigin {
@@ -29,13 +46,15 @@ struct MaterialSkin {
     std::string path;        // the skin file found on disk (UTF-8); empty when missing
 };
 
+// One mesh that the package imports the pair as.
 struct PackageInfo {
     std::string scriptPath;    // the script with the pair's MESH IMPORT; empty when none was found
     std::string packageFolder; // the folder holding Classes/
     std::string meshName;
     std::string dataFile;      // DATAFILE= and ANIVFILE= as written
     std::string animFile;
-    std::vector<MeshSequence> sequences; // in script order
+    bool unmirror = false;     // UNMIRROR=1: the game shows the mesh mirrored in X
+    std::vector<MeshSequence> sequences; // in script order, one per name
     bool hasOrigin = false;
     MeshOrigin origin;
     bool hasScale = false;
@@ -47,14 +66,40 @@ struct PackageInfo {
     const MaterialSkin* skinFor(int material) const;
 };
 
+// A script as the package reader keeps it: only its directive lines (see
+// scriptDirectiveLines), not the whole text.
 struct ScriptText {
     std::string path;
     std::string text;
 };
 
-// Reads the scripts for the MESH IMPORT whose DATAFILE or ANIVFILE file name
-// is dataFileName or animFileName (any case) and gathers what every script
-// says of that mesh and its textures. Lines that do not parse are passed
-// over. Leaves packageFolder and the skins' paths to the caller.
-PackageInfo readPackageScripts(const std::vector<ScriptText>& scripts, const std::string& dataFileName,
-                               const std::string& animFileName);
+// How a MESH IMPORT's DATAFILE and ANIVFILE (empty when not given) fit the
+// opened pair: not at all, by the data file alone, or by both files.
+enum class ImportFit { None, DataFile, BothFiles };
+using ImportFitter = std::function<ImportFit(const std::string& dataFile, const std::string& animFile)>;
+
+// The most meshes one pair is listed as; the rest are passed over.
+constexpr std::size_t kMaxPackageMeshes = 32;
+
+// Every mesh the scripts import the pair as, those whose import names both
+// files first, then in script order; one per mesh name. For each, what every
+// script says of that mesh and its textures. Lines that do not parse are
+// passed over. Leaves packageFolder and the skins' paths to the caller.
+std::vector<PackageInfo> readPackageMeshes(const std::vector<ScriptText>& scripts, const ImportFitter& fit);
+
+// DATAFILE= and ANIVFILE= of every MESH IMPORT that gives both, in script order.
+struct ImportedFiles {
+    std::string dataFile;
+    std::string animFile;
+};
+std::vector<ImportedFiles> meshImportFiles(const std::vector<ScriptText>& scripts);
+
+// The text of a script file as characters: UTF-8 with or without its byte
+// order mark, or UTF-16 with one (the directives are ASCII; other characters
+// become '?').
+std::string scriptCharacters(std::string bytes);
+
+// Of a script's text, only the #exec lines that tell of meshes, mesh maps and
+// textures, comments taken out, one per line; the rest of a script is code
+// the package reader has no use for.
+std::string scriptDirectiveLines(std::string_view text);

@@ -7,6 +7,8 @@ TEST(DroppedFiles, TheFirstModelFileOfTheDropIsOpened)
     using Paths = std::vector<std::string>;
     EXPECT_EQ(droppedModelFile(Paths{"/m/robot_d.3d"}), "/m/robot_d.3d");
     EXPECT_EQ(droppedModelFile(Paths{"/m/notes.txt", "/m/ROBOT_A.3D", "/m/other_d.3d"}), "/m/ROBOT_A.3D");
-    EXPECT_EQ(droppedModelFile(Paths{"/m/robot.3d", "/m/skin.pcx", "/m/x_d.3d.bak"}), std::nullopt);
+    // A script pairs names without a suffix.
+    EXPECT_EQ(droppedModelFile(Paths{"/m/skin.pcx", "/m/DATA20.3D"}), "/m/DATA20.3D");
+    EXPECT_EQ(droppedModelFile(Paths{"/m/skin.pcx", "/m/x_d.3d.bak"}), std::nullopt);
     EXPECT_EQ(droppedModelFile(Paths{}), std::nullopt);
 }

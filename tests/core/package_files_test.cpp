@@ -1,4 +1,5 @@
 #include "model_files.h"
+#include "package_choice.h"
 #include "package_files.h"
 #include "test_support.h"
 
@@ -60,12 +61,109 @@ TEST(PackageFiles, AClassesFolderBesideTheModelCounts)
     const PairFiles pair = writePair(dir.path(), "vane", makePair(3, 4, 2));
     // Saved by a Windows editor as UTF-16.
     std::string wide = "\xFF\xFE";
-    for (const char c : std::string(kScript))
+    for (const char c : std::string("#exec MESH IMPORT MESH=Vane DATAFILE=vane_d.3d\n"))
         wide += std::string{c, '\0'};
     writeText(dir.path() / "classes" / "vane.uc", wide);
     const PackageInfo info = findPackageInfo(pair.data, pair.anim);
     EXPECT_EQ(info.meshName, "Vane");
     EXPECT_EQ(fs::u8path(info.packageFolder), dir.path());
+}
+
+struct ShapeCase {
+    const char* name;
+    const char* modelFolder; // under the package folder
+    const char* dataFile;    // DATAFILE= as the script writes it
+};
+
+// However deep the model lies, the script names it from the package folder.
+const ShapeCase kShapes[] = {
+    {"one_level", "Models", "MODELS\\Vane_d.3D"},
+    {"two_levels", "Models/Skull", "MODELS\\Skull\\vane_d.3d"},
+    {"three_levels_forward_slashes", "models/UMS/Drone", "Models/ums/DRONE/vane_d.3d"},
+    {"beside_classes", ".", "vane_d.3d"},
+};
+
+class PackageShapes : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(PackageShapes, TheScriptIsFoundFromTheModelsFolderUp)
+{
+    TempDir dir;
+    const fs::path package = dir.path() / "HeadHunter";
+    const fs::path folder = package / GetParam().modelFolder;
+    fs::create_directories(folder);
+    const PairFiles pair = writePair(folder, "vane", makePair(3, 4, 2));
+    writeText(package / "Classes" / "SkullItem.uc",
+              std::string("#exec MESH IMPORT MESH=Skull DATAFILE=") + GetParam().dataFile + "\n"
+              "#exec MESH SEQUENCE MESH=Skull SEQ=Spin STARTFRAME=0 NUMFRAMES=2\n");
+    // A package of its own above: the nearest folder that imports the pair is the one.
+    writeText(dir.path() / "Classes" / "Outer.uc", "#exec MESH IMPORT MESH=Outer DATAFILE=vane_d.3d\n");
+    const PackageInfo info = findPackageInfo(pair.data, pair.anim);
+    EXPECT_EQ(info.meshName, "Skull");
+    EXPECT_EQ(fs::u8path(info.packageFolder), package.lexically_normal());
+    EXPECT_EQ(info.sequences.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, PackageShapes, ::testing::ValuesIn(kShapes),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// A Classes folder nearer the model whose scripts name other files is no
+// package of this pair, and a line naming a file elsewhere is not its line.
+TEST(PackageFiles, OnlyLinesThatResolveToThePairCount)
+{
+    TempDir dir;
+    const fs::path package = dir.path() / "Pkg";
+    fs::create_directories(package / "Models");
+    const PairFiles pair = writePair(package / "Models", "vane", makePair(3, 4, 2));
+    writeText(package / "Models" / "Classes" / "Near.uc", "#exec MESH IMPORT MESH=Near DATAFILE=Old\\vane_d.3d\n");
+    writeText(package / "Classes" / "Vane.uc",
+              "#exec MESH IMPORT MESH=Elsewhere DATAFILE=Backup\\vane_d.3d\n"
+              "#exec MESH IMPORT MESH=OtherAnim DATAFILE=Models\\vane_d.3d ANIVFILE=Models\\spin_a.3d\n"
+              "#exec MESH IMPORT MESH=DataOnly DATAFILE=Models\\vane_d.3d\n"
+              "#exec MESH IMPORT MESH=Both DATAFILE=Models\\vane_d.3d ANIVFILE=Models\\vane_a.3d\n");
+    writeBytes((package / "Models" / "spin_a.3d").string(), readBytes(pair.anim));
+    const std::vector<PackageInfo> meshes = findPackageMeshes(pair.data, pair.anim);
+    ASSERT_EQ(meshes.size(), 2u);
+    EXPECT_EQ(meshes[0].meshName, "Both");
+    EXPECT_EQ(meshes[1].meshName, "DataOnly");
+}
+
+// The left arm is the right one mirrored: both meshes are listed, and the
+// view shows the chosen one as the game does.
+TEST(PackageFiles, TwoScriptsAndAnUnmirroredCopyAreThreeMeshes)
+{
+    TempDir dir;
+    const fs::path package = dir.path() / "Pkg";
+    fs::create_directories(package / "Models");
+    const PairFiles pair = writePair(package / "Models", "arm", makePair(3, 4, 2));
+    writeText(package / "Classes" / "Arm.uc",
+              "#exec MESH IMPORT MESH=RightArm ANIVFILE=Models\\arm_a.3d DATAFILE=Models\\arm_d.3d\n"
+              "#exec MESH IMPORT MESH=LeftArm ANIVFILE=Models\\arm_a.3d DATAFILE=Models\\arm_d.3d UNMIRROR=1\n"
+              "#exec MESH SEQUENCE MESH=LeftArm SEQ=Wave STARTFRAME=0 NUMFRAMES=2\n");
+    writeText(package / "Classes" / "ArmMenu.uc",
+              "#exec MESH IMPORT MESH=ArmMenu ANIVFILE=Models\\arm_a.3d DATAFILE=Models\\arm_d.3d\n");
+    ModelStore store;
+    ScriptedUi ui;
+    openScripted(store, ui, pair.data);
+    ASSERT_EQ(store.packageMeshes.size(), 3u);
+    EXPECT_EQ(store.packageMeshes[0].meshName, "RightArm");
+    EXPECT_EQ(store.packageMeshes[1].meshName, "LeftArm");
+    EXPECT_EQ(store.packageMeshes[2].meshName, "ArmMenu");
+    EXPECT_EQ(store.package.meshName, "RightArm");
+
+    FrameVertexBuffer plain;
+    buildShownFrame(store, plain);
+    EXPECT_FALSE(shownFacesWindReversed(store));
+    ASSERT_EQ(packageMeshNamed(store, "leftarm"), std::optional<std::size_t>(1));
+    ASSERT_TRUE(choosePackageMesh(store, 1));
+    EXPECT_EQ(store.package.sequences.size(), 1u);
+    FrameVertexBuffer mirrored;
+    buildShownFrame(store, mirrored);
+    EXPECT_TRUE(shownFacesWindReversed(store));
+    ASSERT_EQ(mirrored.size(), plain.size());
+    for (std::size_t i = 0; i < plain.size(); ++i)
+        EXPECT_EQ(mirrored[i], i % 3 == 0 ? -plain[i] : plain[i]) << i;
+    EXPECT_FALSE(choosePackageMesh(store, 3));
+    EXPECT_EQ(store.package.meshName, "LeftArm");
 }
 
 TEST(PackageFiles, NothingOutsideAPackage)

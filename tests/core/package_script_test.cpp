@@ -1,13 +1,38 @@
+#include "no_case.h"
 #include "package_script.h"
+#include "path_names.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+// The scripts as the package reader keeps them.
+std::vector<ScriptText> kept(const std::vector<ScriptText>& scripts)
+{
+    std::vector<ScriptText> lines;
+    for (const ScriptText& script : scripts)
+        lines.push_back({script.path, scriptDirectiveLines(scriptCharacters(script.text))});
+    return lines;
+}
+
+// Imports fit by their file names alone, as the files' folders do not matter here.
+std::vector<PackageInfo> meshesByName(const std::vector<ScriptText>& scripts, const std::string& dataName,
+                                      const std::string& animName)
+{
+    return readPackageMeshes(kept(scripts), [&](const std::string& data, const std::string& anim) {
+        if (!equalsNoCase(fileNameOf(data), dataName))
+            return ImportFit::None;
+        if (anim.empty())
+            return ImportFit::DataFile;
+        return equalsNoCase(fileNameOf(anim), animName) ? ImportFit::BothFiles : ImportFit::None;
+    });
+}
+
 PackageInfo readOne(const std::string& text, const std::string& dataName = "Vane_d.3d",
                     const std::string& animName = "Vane_a.3d")
 {
-    return readPackageScripts({{"Classes/Vane.uc", text}}, dataName, animName);
+    const std::vector<PackageInfo> meshes = meshesByName({{"Classes/Vane.uc", text}}, dataName, animName);
+    return meshes.empty() ? PackageInfo{} : meshes.front();
 }
 
 // Two meshes in one script, written the way real ones are: any case, tabs,
@@ -103,7 +128,11 @@ struct ScriptCase {
 const ScriptCase kCases[] = {
     {"no_script_lines", "class Vane extends Actor;\n", "", 0},
     {"other_pair", "#exec MESH IMPORT MESH=Gun ANIVFILE=Models\\Gun_a.3d DATAFILE=Models\\Gun_d.3d\n", "", 0},
-    {"anim_file_alone_names_it", "#exec MESH IMPORT MESH=V ANIVFILE=Models\\Vane_a.3d\n", "V", 0},
+    // DATAFILE= is what a MESH IMPORT must give.
+    {"anim_file_alone_is_no_import", "#exec MESH IMPORT MESH=V ANIVFILE=Models\\Vane_a.3d\n", "", 0},
+    {"another_anim_file_is_another_pair",
+     "#exec MESH IMPORT MESH=V DATAFILE=Models\\Vane_d.3d ANIVFILE=Models\\Other_a.3d\n", "", 0},
+    {"utf8_byte_order_mark", "\xEF\xBB\xBF#exec MESH IMPORT MESH=V DATAFILE=Models\\Vane_d.3d\n", "V", 0},
     {"forward_slashes", "#exec MESH IMPORT MESH=V DATAFILE=Models/Vane_d.3d\n", "V", 0},
     {"in_a_comment", "// #exec MESH IMPORT MESH=V DATAFILE=Models\\Vane_d.3d\n", "", 0},
     {"in_a_block_comment", "/* a\n#exec MESH IMPORT MESH=V DATAFILE=Models\\Vane_d.3d\n*/\n", "", 0},
@@ -148,15 +177,76 @@ TEST(PackageScript, OneFrameWhenTheCountIsLeftOut)
 
 TEST(PackageScript, LinesOfTheMeshInOtherScriptsOfThePackageCount)
 {
-    const PackageInfo info = readPackageScripts(
+    const PackageInfo info = meshesByName(
         {{"Classes/A.uc", "#exec TEXTURE IMPORT NAME=Skin FILE=Skins\\skin.pcx\n"},
          {"Classes/B.uc", "#exec MESH IMPORT MESH=V DATAFILE=Vane_d.3d\n#exec MESHMAP SETTEXTURE MESHMAP=V NUM=1 TEXTURE=Skin\n"},
          {"Classes/C.uc", "#exec MESH SEQUENCE MESH=V SEQ=Spin STARTFRAME=0 NUMFRAMES=4\n"}},
-        "vane_d.3d", "vane_a.3d");
+        "vane_d.3d", "vane_a.3d").front();
     EXPECT_EQ(info.scriptPath, "Classes/B.uc");
     ASSERT_EQ(info.sequences.size(), 1u);
     ASSERT_EQ(info.skins.size(), 1u);
     EXPECT_EQ(info.skins[0].importFile, "Skins\\skin.pcx");
+}
+
+// A left arm made from the right one, and the menu's copy of the pair in a
+// second script: three meshes of one pair, the one naming both files first.
+TEST(PackageScript, EveryMeshOfThePairIsListedBestFitFirstEachSequenceOnce)
+{
+    const std::vector<PackageInfo> meshes = meshesByName(
+        {{"Classes/Menu.uc", "#exec MESH IMPORT MESH=ArmMenu DATAFILE=Models\\Arm_d.3d\n"
+                             "#exec MESH SEQUENCE MESH=ArmMenu SEQ=Selection STARTFRAME=0 NUMFRAMES=1\n"},
+         {"Classes/Arm.uc", "#exec MESH IMPORT MESH=RightArm ANIVFILE=Models\\Arm_a.3d DATAFILE=Models\\Arm_d.3d\n"
+                            "#exec MESH IMPORT MESH=LeftArm ANIVFILE=Models\\Arm_a.3d DATAFILE=Models\\Arm_d.3d UNMIRROR=1\n"
+                            "#exec MESH SEQUENCE MESH=RightArm SEQ=Fire STARTFRAME=0 NUMFRAMES=4 RATE=15 GROUP=Attack\n"
+                            "#exec MESH SEQUENCE MESH=LeftArm SEQ=Fire STARTFRAME=0 NUMFRAMES=4\n"
+                            "#exec MESH SEQUENCE MESH=RightArm SEQ=fire STARTFRAME=9 NUMFRAMES=4\n"},
+         // A subclass that imports the right arm again, with its lines.
+         {"Classes/Arm2.uc", "#exec MESH IMPORT MESH=RightArm ANIVFILE=Models\\Arm_a.3d DATAFILE=Models\\Arm_d.3d\n"
+                             "#exec MESH SEQUENCE MESH=RightArm SEQ=Fire STARTFRAME=0 NUMFRAMES=4 RATE=15 GROUP=Attack\n"}},
+        "arm_d.3d", "arm_a.3d");
+    ASSERT_EQ(meshes.size(), 3u);
+    EXPECT_EQ(meshes[0].meshName, "RightArm");
+    EXPECT_EQ(meshes[0].scriptPath, "Classes/Arm.uc");
+    EXPECT_FALSE(meshes[0].unmirror);
+    EXPECT_EQ(meshes[1].meshName, "LeftArm");
+    EXPECT_TRUE(meshes[1].unmirror);
+    EXPECT_EQ(meshes[2].meshName, "ArmMenu");
+    ASSERT_EQ(meshes[0].sequences.size(), 1u);
+    EXPECT_EQ(meshes[0].sequences[0].firstFrame, 0);
+    EXPECT_EQ(meshes[0].sequences[0].rate, "15");
+    EXPECT_EQ(meshes[0].sequences[0].group, "Attack");
+    ASSERT_EQ(meshes[1].sequences.size(), 1u);
+    EXPECT_EQ(meshes[1].sequences[0].rate, "");
+    EXPECT_EQ(meshes[2].sequences.size(), 1u);
+}
+
+// Numbers as large as an int holds are kept, and told in wide arithmetic.
+TEST(PackageScript, SequenceNumbersAreKeptWhole)
+{
+    const PackageInfo info = readOne("#exec MESH IMPORT MESH=V DATAFILE=Vane_d.3d\n"
+                                     "#exec MESH SEQUENCE MESH=V SEQ=Huge STARTFRAME=2147483647 NUMFRAMES=2147483647\n"
+                                     "#exec MESH SEQUENCE MESH=V SEQ=None STARTFRAME=3 NUMFRAMES=0\n"
+                                     "#exec MESH SEQUENCE MESH=V SEQ=Over STARTFRAME=2147483648\n"
+                                     "#exec MESH SEQUENCE MESH=V SEQ=Rate STARTFRAME=1 RATE=fast\n");
+    ASSERT_EQ(info.sequences.size(), 3u);
+    EXPECT_EQ(info.sequences[0].lastFrame(), 4294967293LL);
+    EXPECT_EQ(info.sequences[1].lastFrame(), 2);
+    EXPECT_EQ(info.sequences[2].name, "Rate");
+    EXPECT_EQ(info.sequences[2].rate, "");
+}
+
+TEST(PackageScript, UnicodeScriptsReadAsTheirCharacters)
+{
+    const std::string text = "#exec MESH IMPORT MESH=V DATAFILE=Vane_d.3d\n";
+    std::string little = "\xFF\xFE", big = "\xFE\xFF";
+    for (const char c : text) {
+        little += std::string{c, '\0'};
+        big += std::string{'\0', c};
+    }
+    EXPECT_EQ(scriptCharacters(little), text);
+    EXPECT_EQ(scriptCharacters(big), text);
+    EXPECT_EQ(scriptCharacters("\xEF\xBB\xBF" + text), text);
+    EXPECT_EQ(readOne(big).meshName, "V");
 }
 
 } // namespace
