@@ -35,14 +35,19 @@ struct FrameOptions {
     std::string objPath;
 };
 
-// seq and uc need only the model.
+// uc needs only the model.
 struct ModelOptions {
     std::string model;
+};
+
+struct SeqOptions {
+    std::string model;
+    std::optional<std::string> mesh; // the mesh's sequences; the default mesh's when not given
 };
 
 int runInfo(const InfoOptions& options, std::ostream& out, std::ostream& err);
 int runFaces(const FacesOptions& options, std::ostream& out, std::ostream& err);
 int runSet(const SetOptions& options, std::ostream& out, std::ostream& err);
 int runFrame(const FrameOptions& options, std::ostream& out, std::ostream& err);
-int runSeq(const ModelOptions& options, std::ostream& out, std::ostream& err);
+int runSeq(const SeqOptions& options, std::ostream& out, std::ostream& err);
 int runUc(const ModelOptions& options, std::ostream& out, std::ostream& err);

@@ -23,10 +23,14 @@ std::string meshNameOf(const std::string& dataPath)
     return title;
 }
 
-// A value with white space in it is quoted, as the script reader expects.
+// A value as the script reader reads it back: quoted when it holds what
+// would end it or start a comment. writableValue tells which values have a
+// spelling at all.
 std::string scriptValue(const std::string& text)
 {
-    return text.find_first_of(" \t") == std::string::npos ? text : '"' + text + '"';
+    const bool plain = !text.empty() && text.front() != '"' && text.find_first_of(" \t\r\f\v=") == std::string::npos &&
+                       text.find("//") == std::string::npos && text.find("/*") == std::string::npos;
+    return plain ? text : '"' + text + '"';
 }
 
 // The scale games' own scripts give each layout. Packed Z has half the
@@ -39,10 +43,24 @@ const char* meshMapScale(AnimLayout layout)
 
 } // namespace
 
+bool writableValue(const std::string& text)
+{
+    for (const char c : text)
+        if (c == '"' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return false;
+    return true;
+}
+
 std::string sequenceLine(const std::string& meshName, const MeshSequence& sequence)
 {
-    return "#exec MESH SEQUENCE MESH=" + meshName + " SEQ=" + scriptValue(sequence.name) + " STARTFRAME=" +
-           std::to_string(sequence.firstFrame) + " NUMFRAMES=" + std::to_string(sequence.frameCount);
+    std::string line = "#exec MESH SEQUENCE MESH=" + scriptValue(meshName) + " SEQ=" + scriptValue(sequence.name) +
+                       " STARTFRAME=" + std::to_string(sequence.firstFrame) +
+                       " NUMFRAMES=" + std::to_string(sequence.frameCount);
+    if (!sequence.rate.empty())
+        line += " RATE=" + sequence.rate;
+    if (!sequence.group.empty())
+        line += " GROUP=" + scriptValue(sequence.group);
+    return line;
 }
 
 void writeImportScript(std::ostream& out, const ModelStore& store)

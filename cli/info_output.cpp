@@ -46,7 +46,7 @@ void printInfoText(std::ostream& out, const ModelReport& report)
     for (std::size_t material = 0; material < report.facesPerMaterial.size(); ++material)
         if (report.facesPerMaterial[material] != 0)
             out << "  " << std::right << std::setw(3) << material << "  " << report.facesPerMaterial[material] << '\n';
-    printPackageText(out, report.package, report.facesPerMaterial, report.frameCount);
+    printPackageText(out, report.package, report.packageMeshes, report.facesPerMaterial, report.frameCount);
 
     if (report.warnings.empty()) {
         out << "No warnings\n";
@@ -91,6 +91,6 @@ nlohmann::ordered_json infoJson(const ModelReport& report)
         {"flags", flags},
         {"materials", materials},
         {"warnings", warnings},
-        {"package", packageJson(report.package, report.facesPerMaterial)},
+        {"package", packageJson(report.package, report.packageMeshes, report.facesPerMaterial)},
     };
 }

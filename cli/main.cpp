@@ -147,9 +147,12 @@ int parseAndRun(int argc, char** argv)
         ->check(decimalNumber("a frame number", kMaxFrameNumber));
     frameCommand->add_option("--obj", frame.objPath, "the OBJ file to write")->required();
 
-    ModelOptions seq;
+    SeqOptions seq;
     CLI::App* seqCommand = app.add_subcommand("seq", "Print the MESH SEQUENCE lines of the package's import script");
     seqCommand->add_option("MODEL", seq.model, kModelHelp)->required();
+    std::string seqMesh;
+    CLI::Option* seqMeshOption = seqCommand->add_option(
+        "--mesh", seqMesh, "NAME: the sequences of this mesh of the pair (info lists them); the first by default");
 
     ModelOptions uc;
     CLI::App* ucCommand = app.add_subcommand("uc", "Write a starting import script for the pair to stdout");
@@ -173,8 +176,11 @@ int parseAndRun(int argc, char** argv)
         frame.frame = static_cast<int>(*parseDecimal(frameNumber, kMaxFrameNumber));
         return runFrame(frame, std::cout, std::cerr);
     }
-    if (*seqCommand)
+    if (*seqCommand) {
+        if (*seqMeshOption)
+            seq.mesh = seqMesh;
         return runSeq(seq, std::cout, std::cerr);
+    }
     if (*ucCommand)
         return runUc(uc, std::cout, std::cerr);
 

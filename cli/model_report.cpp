@@ -2,6 +2,7 @@
 
 #include "anim_format.h"
 #include "mesh_format.h"
+#include "package_checks.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -200,6 +201,7 @@ ModelReport buildModelReport(const ModelStore& store, const FileSizes& sizes,
                                             : store.frames.size();
     report.stage = loadStage(store, sizes);
     report.package = store.package;
+    report.packageMeshes = store.packageMeshes;
 
     if (report.stage != LoadStage::Complete) {
         std::string text;
@@ -214,5 +216,6 @@ ModelReport buildModelReport(const ModelStore& store, const FileSizes& sizes,
     checkFileLengths(report);
     checkVertexIndices(store, report);
     checkFrameSizeField(report);
+    checkPackage(report);
     return report;
 }

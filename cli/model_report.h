@@ -40,7 +40,8 @@ struct ModelReport {
     std::array<std::size_t, kFlagCount> facesPerFlag{};
     std::array<std::size_t, 256> facesPerMaterial{};
     std::vector<ReportWarning> warnings;
-    PackageInfo package;
+    PackageInfo package;                    // the chosen mesh
+    std::vector<PackageInfo> packageMeshes; // every mesh the package imports the pair as
 };
 
 // The sizes of both files of the open pair; 0 where a size cannot be had.

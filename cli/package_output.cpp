@@ -1,5 +1,7 @@
 #include "package_output.h"
 
+#include "package_checks.h"
+
 #include <iomanip>
 #include <string>
 #include <vector>
@@ -25,16 +27,31 @@ std::string skinFileText(const MaterialSkin& skin)
     return "missing: " + skin.importFile;
 }
 
+std::string meshText(const PackageInfo& mesh)
+{
+    return mesh.meshName + (mesh.unmirror ? " (UNMIRROR=1: the game shows it mirrored in X)" : "");
+}
+
+nlohmann::ordered_json nullOr(const std::string& text)
+{
+    return text.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(text);
+}
+
 } // namespace
 
-void printPackageText(std::ostream& out, const PackageInfo& package, const MaterialCounts& facesPerMaterial,
-                      unsigned frameCount)
+void printPackageText(std::ostream& out, const PackageInfo& package, const std::vector<PackageInfo>& meshes,
+                      const MaterialCounts& facesPerMaterial, unsigned frameCount)
 {
     out << std::left << std::setw(16) << "Package script:" << (package.found() ? package.scriptPath : "none found")
         << '\n';
     if (!package.found())
         return;
-    out << std::left << std::setw(16) << "Mesh:" << package.meshName << '\n';
+    out << std::left << std::setw(16) << "Mesh:" << meshText(package) << '\n';
+    if (meshes.size() > 1) {
+        out << "Meshes of the pair:\n";
+        for (const PackageInfo& mesh : meshes)
+            out << "  " << meshText(mesh) << ", " << mesh.scriptPath << '\n';
+    }
     if (package.hasScale)
         out << std::left << std::setw(16) << "Scale:" << package.scale.x << ' ' << package.scale.y << ' '
             << package.scale.z << '\n';
@@ -44,10 +61,13 @@ void printPackageText(std::ostream& out, const PackageInfo& package, const Mater
             << package.origin.roll << '\n';
     out << "Sequences:\n";
     for (const MeshSequence& sequence : package.sequences) {
-        out << "  " << std::left << std::setw(14) << sequence.name << "frames " << sequence.firstFrame << '-'
-            << sequence.firstFrame + sequence.frameCount - 1;
-        if (static_cast<long long>(sequence.firstFrame) + sequence.frameCount > frameCount)
+        out << "  " << std::left << std::setw(14) << sequence.name << sequenceFramesText(sequence);
+        if (sequence.frameCount > 0 && sequence.lastFrame() >= std::int64_t{frameCount})
             out << " (past the model's " << frameCount << " frames)";
+        if (!sequence.rate.empty())
+            out << ", rate " << sequence.rate;
+        if (!sequence.group.empty())
+            out << ", group " << sequence.group;
         out << '\n';
     }
     out << "Skins:\n";
@@ -60,14 +80,18 @@ void printPackageText(std::ostream& out, const PackageInfo& package, const Mater
     }
 }
 
-nlohmann::ordered_json packageJson(const PackageInfo& package, const MaterialCounts& facesPerMaterial)
+nlohmann::ordered_json packageJson(const PackageInfo& package, const std::vector<PackageInfo>& meshes,
+                                   const MaterialCounts& facesPerMaterial)
 {
     if (!package.found())
         return nullptr;
     nlohmann::ordered_json sequences = nlohmann::ordered_json::array();
     for (const MeshSequence& sequence : package.sequences)
-        sequences.push_back(
-            {{"name", sequence.name}, {"firstFrame", sequence.firstFrame}, {"frameCount", sequence.frameCount}});
+        sequences.push_back({{"name", sequence.name},
+                             {"firstFrame", sequence.firstFrame},
+                             {"frameCount", sequence.frameCount},
+                             {"rate", nullOr(sequence.rate)},
+                             {"group", nullOr(sequence.group)}});
     nlohmann::ordered_json skins = nlohmann::ordered_json::array();
     for (const int material : listedMaterials(package, facesPerMaterial)) {
         const MaterialSkin* skin = package.skinFor(material);
@@ -80,7 +104,8 @@ nlohmann::ordered_json packageJson(const PackageInfo& package, const MaterialCou
     }
     nlohmann::ordered_json json{{"script", package.scriptPath}, {"folder", package.packageFolder},
                                 {"mesh", package.meshName},     {"dataFile", package.dataFile},
-                                {"animFile", package.animFile}, {"sequences", sequences}};
+                                {"animFile", package.animFile}, {"unmirror", package.unmirror},
+                                {"sequences", sequences}};
     json["origin"] = package.hasOrigin ? nlohmann::ordered_json{{"x", package.origin.x},         {"y", package.origin.y},
                                                                 {"z", package.origin.z},         {"pitch", package.origin.pitch},
                                                                 {"yaw", package.origin.yaw},     {"roll", package.origin.roll}}
@@ -89,5 +114,13 @@ nlohmann::ordered_json packageJson(const PackageInfo& package, const MaterialCou
                         ? nlohmann::ordered_json{{"x", package.scale.x}, {"y", package.scale.y}, {"z", package.scale.z}}
                         : nullptr;
     json["skins"] = skins;
+    nlohmann::ordered_json listed = nlohmann::ordered_json::array();
+    for (const PackageInfo& mesh : meshes)
+        listed.push_back({{"mesh", mesh.meshName},
+                          {"script", mesh.scriptPath},
+                          {"dataFile", mesh.dataFile},
+                          {"animFile", mesh.animFile},
+                          {"unmirror", mesh.unmirror}});
+    json["meshes"] = listed;
     return json;
 }

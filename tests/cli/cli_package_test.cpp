@@ -1,5 +1,5 @@
 #include "cli_runner.h"
-#include "package_script.h"
+#include "package_files.h"
 #include "test_pair.h"
 
 #include <nlohmann/json.hpp>
@@ -73,7 +73,10 @@ TEST_F(CliPackageTest, InfoTellsTheScriptSequencesAndSkins)
     EXPECT_EQ(package["mesh"], "Vane");
     EXPECT_EQ(package["origin"]["yaw"], 64);
     EXPECT_EQ(package["scale"]["z"], 0.2);
-    EXPECT_EQ(package["sequences"][1], nlohmann::json::parse(R"({"name": "Last", "firstFrame": 1, "frameCount": 4})"));
+    EXPECT_EQ(package["sequences"][1], nlohmann::json::parse(R"({"name": "Last", "firstFrame": 1, "frameCount": 4,
+                                                                  "rate": null, "group": null})"));
+    EXPECT_EQ(package["unmirror"], false);
+    EXPECT_EQ(package["meshes"].size(), 1u);
     ASSERT_EQ(package["skins"].size(), 2u);
     EXPECT_EQ(package["skins"][0]["path"], shown(skin()));
     EXPECT_EQ(package["skins"][0]["found"], true);
@@ -120,7 +123,9 @@ TEST_F(CliTest, UcWritesAScriptThatNamesThePairOnceInAPackage)
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err, "");
 
-    const PackageInfo read = readPackageScripts({{"New.uc", result.out}}, "NEW VANE_d.3d", "new vane_a.3d");
+    // Saved where a package keeps it, the editor finds it.
+    writeText(file("New") / "Classes" / "new_vane.uc", result.out);
+    const PackageInfo read = findPackageInfo(pair.data.u8string(), pair.anim.u8string());
     ASSERT_TRUE(read.found()) << result.out;
     EXPECT_EQ(read.meshName, "new_vane");
     EXPECT_EQ(read.dataFile, "MODELS\\new vane_d.3d");
@@ -135,8 +140,6 @@ TEST_F(CliTest, UcWritesAScriptThatNamesThePairOnceInAPackage)
     EXPECT_EQ(read.skins[1].material, 2);
     EXPECT_EQ(read.skins[1].importFile, "MODELS\\new_vaneSkin2.pcx");
 
-    // Saved where a package keeps it, the editor finds it.
-    writeText(file("New") / "Classes" / "new_vane.uc", result.out);
     const CliRun seq = run("seq " + quoted(pair.data));
     EXPECT_EQ(seq.out, "#exec MESH SEQUENCE MESH=new_vane SEQ=All STARTFRAME=0 NUMFRAMES=2\n") << seq.err;
 }
@@ -178,6 +181,154 @@ TEST_F(CliPackageTest, ScriptsAreWrittenForAWholeModelOnly)
         EXPECT_EQ(result.out, "") << command;
         EXPECT_NE(result.err.find("Unexpected end of file"), std::string::npos) << command << result.err;
     }
+}
+
+// As faces, set and frame do: the faces are whole, the shortfall is told.
+TEST_F(CliPackageTest, AShortAnimationFileStillGetsItsScriptLines)
+{
+    TestPair cut = cleanPair();
+    cut.animCut = 3;
+    const PairFiles files = writePair(cut, package() / "Models" / "vane");
+    for (const char* command : {"uc ", "seq "}) {
+        const CliRun result = run(command + quoted(files.data));
+        EXPECT_EQ(result.status, 0) << command << result.err;
+        EXPECT_NE(result.out.find("#exec MESH SEQUENCE"), std::string::npos) << command << result.out;
+        EXPECT_NE(result.err.find("Unexpected end of file"), std::string::npos) << command << result.err;
+    }
+}
+
+// Names the reader takes whole only when quoted, and the keys seq used to
+// drop: what seq prints, pasted into a script, reads back as the same sequences.
+TEST_F(CliPackageTest, SeqLinesReadBackAsTheSameSequences)
+{
+    writeText(package() / "Classes" / "Vane.uc",
+              "#exec MESH IMPORT MESH=Vane ANIVFILE=MODELS\\vane_a.3d DATAFILE=MODELS\\vane_d.3d\n"
+              "#exec MESH SEQUENCE MESH=Vane SEQ=\"a=b\" STARTFRAME=0 NUMFRAMES=2 RATE=15.5 GROUP=Attack\n"
+              "#exec MESH SEQUENCE MESH=Vane SEQ=\"Walk Slow\" STARTFRAME=1 GROUP=\"Two words\"\n"
+              "#exec MESH SEQUENCE MESH=Vane SEQ=\"see//here\" STARTFRAME=0 NUMFRAMES=1\n"
+              "#exec MESH SEQUENCE MESH=Vane SEQ=it\"s STARTFRAME=1 NUMFRAMES=1\n");
+    const PackageInfo before = findPackageInfo(pair.data.u8string(), pair.anim.u8string());
+    const CliRun result = run("seq " + quoted(pair.data));
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out.substr(0, result.out.find('\n')),
+              "#exec MESH SEQUENCE MESH=Vane SEQ=\"a=b\" STARTFRAME=0 NUMFRAMES=2 RATE=15.5 GROUP=Attack");
+
+    writeText(package() / "Classes" / "Vane.uc",
+              "#exec MESH IMPORT MESH=Vane ANIVFILE=MODELS\\vane_a.3d DATAFILE=MODELS\\vane_d.3d\n" + result.out);
+    const PackageInfo after = findPackageInfo(pair.data.u8string(), pair.anim.u8string());
+    ASSERT_EQ(after.sequences.size(), 4u) << result.out;
+    for (std::size_t i = 0; i < after.sequences.size(); ++i) {
+        const MeshSequence& a = before.sequences[i];
+        const MeshSequence& b = after.sequences[i];
+        EXPECT_EQ(std::tie(a.name, a.firstFrame, a.frameCount, a.rate, a.group),
+                  std::tie(b.name, b.firstFrame, b.frameCount, b.rate, b.group))
+            << b.name;
+    }
+}
+
+// Two meshes of the pair, the second the first mirrored: info lists both,
+// seq --mesh picks one.
+TEST_F(CliPackageTest, EveryMeshOfThePairIsListedAndSeqTakesOne)
+{
+    writeText(package() / "Classes" / "VaneLeft.uc",
+              "#exec MESH IMPORT MESH=LeftVane ANIVFILE=Models\\vane_a.3d DATAFILE=Models\\vane_d.3d UNMIRROR=1\n"
+              "#exec MESH SEQUENCE MESH=LeftVane SEQ=Wave STARTFRAME=0 NUMFRAMES=2\n");
+    const CliRun text = run("info " + quoted(pair.data));
+    EXPECT_NE(text.out.find("\nMesh:           Vane\nMeshes of the pair:\n  Vane, " +
+                            shown(package() / "Classes" / "Vane.uc") + "\n  LeftVane (UNMIRROR=1: the game shows it "
+                            "mirrored in X), " + shown(package() / "Classes" / "VaneLeft.uc") + "\n"),
+              std::string::npos)
+        << text.out;
+    const nlohmann::json meshes = nlohmann::json::parse(run("info --json " + quoted(pair.data)).out)["package"]["meshes"];
+    ASSERT_EQ(meshes.size(), 2u);
+    EXPECT_EQ(meshes[1]["mesh"], "LeftVane");
+    EXPECT_EQ(meshes[1]["unmirror"], true);
+
+    const CliRun left = run("seq --mesh leftvane " + quoted(pair.data));
+    EXPECT_EQ(left.out, "#exec MESH SEQUENCE MESH=LeftVane SEQ=Wave STARTFRAME=0 NUMFRAMES=2\n") << left.err;
+    const CliRun unknown = run("seq --mesh Nope " + quoted(pair.data));
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("Vane, LeftVane"), std::string::npos) << unknown.err;
+}
+
+// What --strict must not pass in silence: skins the script sets that are not
+// there, sequences the model has no frames for, numbers no int sum holds.
+TEST_F(CliPackageTest, StrictWarnsOfMissingSkinsAndSequencesPastTheFrames)
+{
+    const CliRun strict = run("info --strict " + quoted(pair.data));
+    EXPECT_EQ(strict.status, 3) << strict.out;
+    EXPECT_NE(strict.out.find("1 skin that the script sets cannot be found: material 2 (Models\\gilt.pcx)"),
+              std::string::npos)
+        << strict.out;
+    EXPECT_NE(strict.out.find("1 sequence runs past the model's 2 frames: Last (frames 1-4)"), std::string::npos)
+        << strict.out;
+
+    writeText(package() / "Classes" / "Vane.uc",
+              "#exec MESH IMPORT MESH=Vane ANIVFILE=MODELS\\vane_a.3d DATAFILE=MODELS\\vane_d.3d\n"
+              "#exec MESH SEQUENCE MESH=Vane SEQ=Huge STARTFRAME=2147483647 NUMFRAMES=2147483647\n"
+              "#exec MESH SEQUENCE MESH=Vane SEQ=None STARTFRAME=0 NUMFRAMES=0\n"
+              "#exec MESH SEQUENCE MESH=Vane SEQ=Fine STARTFRAME=0 NUMFRAMES=2\n");
+    const CliRun numbers = run("info --strict " + quoted(pair.data));
+    EXPECT_EQ(numbers.status, 3);
+    for (const char* expected : {"\n  Huge          frames 2147483647-4294967293 (past the model's 2 frames)\n",
+                                 "\n  None          no frames\n", "Huge (frames 2147483647-4294967293)",
+                                 "1 sequence has NUMFRAMES=0: None"})
+        EXPECT_NE(numbers.out.find(expected), std::string::npos) << expected << "\n" << numbers.out;
+    const nlohmann::json json = nlohmann::json::parse(run("info --json " + quoted(pair.data)).out);
+    EXPECT_EQ(json["package"]["sequences"][0]["firstFrame"], 2147483647);
+
+    const CliRun clean = run("info --strict " + quoted(writePair(cleanPair(), file("plain")).data));
+    EXPECT_EQ(clean.status, 0) << clean.out;
+}
+
+TEST_F(CliPackageTest, AScriptPairsNamesWithoutASuffix)
+{
+    const TestPair model = cleanPair();
+    writeText(package() / "Classes" / "Twenty.uc",
+              "#exec MESH IMPORT MESH=Twenty ANIVFILE=MODELS\\ANIV20.3D DATAFILE=MODELS\\DATA20.3D\n"
+              "#exec MESH SEQUENCE MESH=Twenty SEQ=All STARTFRAME=0 NUMFRAMES=2\n");
+    std::ofstream(package() / "Models" / "data20.3d", std::ios::binary)
+        .write(reinterpret_cast<const char*>(model.dataBytes().data()), model.dataBytes().size());
+    std::ofstream(package() / "Models" / "aniv20.3d", std::ios::binary)
+        .write(reinterpret_cast<const char*>(model.animBytes().data()), model.animBytes().size());
+    for (const char* picked : {"data20.3d", "aniv20.3d"}) {
+        const CliRun result = run("seq " + quoted(package() / "Models" / picked));
+        EXPECT_EQ(result.out, "#exec MESH SEQUENCE MESH=Twenty SEQ=All STARTFRAME=0 NUMFRAMES=2\n")
+            << picked << result.err;
+    }
+}
+
+} // namespace
+
+namespace {
+
+#ifndef _WIN32
+// A line break in a file name would write lines of its own into the script.
+TEST_F(CliTest, UcRefusesANameNoScriptCanHold)
+{
+    const PairFiles pair = writePair(cleanPair(), file("two\nlines"));
+    const CliRun result = run("uc " + quoted(pair.data));
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("quote or a line break"), std::string::npos) << result.err;
+}
+#endif
+
+// A data file that is the animation file under another name: set would write
+// mesh data over the animation.
+TEST_F(CliTest, APairOfOneFileIsRefusedBeforeAnythingIsWritten)
+{
+    const PairFiles pair = writePair(cleanPair(), file("vane"));
+    std::filesystem::remove(pair.data);
+    std::filesystem::create_hard_link(pair.anim, pair.data);
+    const std::vector<std::uint8_t> before = readBytes(pair.anim);
+    for (const char* command : {"info ", "set --faces all --material 3 "}) {
+        const CliRun result = run(command + quoted(pair.data));
+        EXPECT_EQ(result.status, 1) << command << result.out;
+        EXPECT_NE(result.err.find("The mesh data file and the animation file are the same file"), std::string::npos)
+            << result.err;
+    }
+    EXPECT_EQ(readBytes(pair.anim), before);
 }
 
 } // namespace
