@@ -6,6 +6,7 @@
 #include "model_drop_target.h"
 #include "model_files.h"
 #include "model_view_dialog.h"
+#include "package_choice.h"
 #include "platform.h"
 #include "recent_menu.h"
 #include "settings.h"
@@ -374,7 +375,7 @@ void CMainDialog::RefreshFaceList()
 {
     ModelStore& store = records_.store;
     records_.highlights.clear();
-    buildFrameVertices(store, records_.frameVertices);
+    buildShownFrame(store, records_.frameVertices);
     viewWindow_->RequestRedraw();
 
     faceList_->DeleteAllItems();

@@ -166,8 +166,9 @@ void MaterialPass::draw(const float* corners, std::size_t faces, const MaterialS
     glEnable(GL_DEPTH_TEST);
     // The game shows the side from which a face's corners A, B, C run
     // counter-clockwise in its own coordinates; the view's x is mirrored, so
-    // here that side is the clockwise one.
-    glFrontFace(GL_CW);
+    // here that side is the clockwise one. An unmirrored mesh is mirrored once
+    // more, and its side is the counter-clockwise one again.
+    glFrontFace(scene.windReversed ? GL_CCW : GL_CW);
     glCullFace(GL_BACK);
     for (int kind = Opaque; kind < kKinds; ++kind)
         drawBuckets(kind, scene, textured);

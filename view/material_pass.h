@@ -16,6 +16,8 @@ struct MaterialScene {
     const std::vector<MeshTriangle>& triangles;
     const HighlightSet& highlights;
     const SkinTextures& skins;
+    // The faces wind the other way round (an unmirrored mesh): the front face is clockwise.
+    bool windReversed = false;
 };
 
 class MaterialPass {

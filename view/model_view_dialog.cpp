@@ -3,6 +3,7 @@
 #include "camera_fit.h"
 #include "face_pick.h"
 #include "gestures.h"
+#include "package_choice.h"
 #include "picking.h"
 #include "playback_speed_dialog.h"
 #include "scene_gl.h"
@@ -57,14 +58,20 @@ bool chooseGlAttributes(wxGLAttributes& attributes)
     return found;
 }
 
-// The frames the script gives a sequence, as its menu item shows them.
+// The frames the script gives a sequence, as its menu item shows them; in
+// wide arithmetic, whatever numbers the script gives.
 wxString framesText(const MeshSequence& sequence)
 {
     if (sequence.frameCount <= 0)
         return "no frames";
     if (sequence.frameCount == 1)
         return wxString::Format("frame %d", sequence.firstFrame);
-    return wxString::Format("frames %d-%d", sequence.firstFrame, sequence.firstFrame + sequence.frameCount - 1);
+    return wxString::Format("frames %d-%lld", sequence.firstFrame, static_cast<long long>(sequence.lastFrame()));
+}
+
+wxString meshLabel(const PackageInfo& mesh)
+{
+    return wxControl::EscapeMnemonics(wxString::FromUTF8(mesh.meshName)) + (mesh.unmirror ? " (unmirrored)" : "");
 }
 
 ViewPoint pointOf(const wxMouseEvent& event)
@@ -112,6 +119,7 @@ void CModelViewDialog::InitResources()
     POLYVANE_VIEW_ID(ID_DISPLAY_COLOUR_BY_MATERIAL);
     POLYVANE_VIEW_ID(ID_DISPLAY_FRAME_MODEL);
     POLYVANE_VIEW_ID(ID_DISPLAY_RESET_VIEW);
+    POLYVANE_VIEW_ID(ID_ANIM_MESH);
     POLYVANE_VIEW_ID(ID_ANIM_SEQUENCE);
     POLYVANE_VIEW_ID(ID_ANIM_SEQUENCE_ALL);
     POLYVANE_VIEW_ID(ID_ANIM_PLAY);
@@ -170,6 +178,9 @@ bool CModelViewDialog::Create(wxWindow* owner, ViewOwner& ownerOps)
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnDisplayColourByMaterial(); }, ID_DISPLAY_COLOUR_BY_MATERIAL);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnDisplayFrameModel(); }, ID_DISPLAY_FRAME_MODEL);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnDisplayResetView(); }, ID_DISPLAY_RESET_VIEW);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent& event) { OnAnimMesh(event.GetId() - ID_ANIM_MESH_FIRST); },
+        ID_ANIM_MESH_FIRST, ID_ANIM_MESH_FIRST + kMaxMeshItems - 1);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnAnimSequence(-1); }, ID_ANIM_SEQUENCE_ALL);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent& event) { OnAnimSequence(event.GetId() - ID_ANIM_SEQUENCE_FIRST); },
@@ -263,7 +274,7 @@ void CModelViewDialog::DrawScene(bool withBand)
         skins_.load(store_.package);
         skinsStale_ = false;
     }
-    const MaterialScene materials{store_.triangles, highlights_, skins_};
+    const MaterialScene materials{store_.triangles, highlights_, skins_, shownFacesWindReversed(store_)};
     drawScene(SceneInput{state_, frameVertices_, sceneBuffers_, store_.modelOpen, &materialPass_, &materials},
               withBand, size.y);
     canvas_->SwapBuffers();
@@ -349,10 +360,12 @@ void CModelViewDialog::OnDisplayAntialias()
 // Without an open model there is nothing to frame and the camera stays.
 void CModelViewDialog::OnDisplayFrameModel()
 {
-    const std::optional<ModelBox> box = store_.modelOpen ? modelBox(store_) : std::nullopt;
+    std::optional<ModelBox> box = store_.modelOpen ? modelBox(store_) : std::nullopt;
     const wxSize size = canvas_ ? canvas_->GetClientSize() : wxSize();
     if (!box || size.x <= 0 || size.y <= 0)
         return;
+    if (store_.package.unmirror) // drawn mirrored in X
+        box = ModelBox{Vec3f{-box->max.x, box->min.y, box->min.z}, Vec3f{-box->min.x, box->max.y, box->max.z}};
     frameBox(state_, *box, static_cast<double>(size.x) / size.y);
     DrawScene(false);
 }
@@ -496,12 +509,46 @@ void CModelViewDialog::OnAnimSequence(int index)
     StepAndRedraw(FrameStep::First);
 }
 
+void CModelViewDialog::OnAnimMesh(int index)
+{
+    if (index < 0 || !choosePackageMesh(store_, static_cast<std::size_t>(index)))
+        return;
+    sequenceIndex_ = -1;
+    skinsStale_ = true;
+    if (wxMenuBar* menu = GetMenuBar())
+        menu->Check(ID_ANIM_MESH_FIRST + index, true);
+    FillSequenceMenu();
+    buildShownFrame(store_, frameVertices_);
+    UpdateTitle();
+    DrawScene(false);
+}
+
 void CModelViewDialog::ShowNewModel()
 {
     sequenceIndex_ = -1;
     skinsStale_ = true;
+    FillMeshMenu();
     FillSequenceMenu();
     UpdateTitle();
+}
+
+// Each mesh the package imports the pair as, the chosen one checked; the
+// menu is off outside a package.
+void CModelViewDialog::FillMeshMenu()
+{
+    wxMenuBar* bar = GetMenuBar();
+    wxMenuItem* holder = bar ? bar->FindItem(ID_ANIM_MESH) : nullptr;
+    wxMenu* menu = holder ? holder->GetSubMenu() : nullptr;
+    if (!menu)
+        return;
+    while (menu->GetMenuItemCount() > 0)
+        menu->Destroy(menu->FindItemByPosition(0));
+    const std::size_t listed = std::min<std::size_t>(store_.packageMeshes.size(), kMaxMeshItems);
+    for (std::size_t i = 0; i < listed; ++i)
+        menu->AppendRadioItem(ID_ANIM_MESH_FIRST + static_cast<int>(i), meshLabel(store_.packageMeshes[i]));
+    if (listed > store_.packageMesh)
+        menu->Check(ID_ANIM_MESH_FIRST + static_cast<int>(store_.packageMesh), true);
+    holder->Enable(listed > 0);
 }
 
 // "All frames", then each sequence with the frames the script gives it; one
@@ -533,6 +580,9 @@ void CModelViewDialog::UpdateTitle()
     wxString title = kViewTitle;
     if (store_.modelOpen && store_.heldFrameCount() > 0)
         title += " - " + wxString::FromUTF8(framePositionText(store_, ChosenSequence()));
+    // The view shows such a mesh mirrored, as the game does, not as the file holds it.
+    if (store_.modelOpen && store_.package.unmirror)
+        title += " - " + wxString::FromUTF8(store_.package.meshName) + " unmirrored";
     if (GetTitle() != title)
         SetTitle(title);
 }

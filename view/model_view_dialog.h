@@ -71,6 +71,9 @@ public:
     // index into the package's sequences; -1: every frame. The frame on show
     // goes to the sequence's first.
     void OnAnimSequence(int index);
+    // index into the meshes the package imports the pair as: their
+    // sequences, skins and mirroring; every frame again.
+    void OnAnimMesh(int index);
 
     // A model was opened (or failed to): every frame again, the Sequence menu
     // and the skins from its package, the title.
@@ -88,6 +91,7 @@ private:
     void ReportGlFailure();
     void ToggleDisplay(std::int32_t& field, int commandId);
     void StepAndRedraw(FrameStep step);
+    void FillMeshMenu();
     void FillSequenceMenu();
     void UpdateTitle();
 

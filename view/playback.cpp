@@ -1,5 +1,7 @@
 #include "playback.h"
 
+#include "package_choice.h"
+
 int playbackIntervalMs(int framesPerSecond)
 {
     return 1000 / framesPerSecond;
@@ -18,5 +20,5 @@ void stepFrame(ModelStore& store, FrameVertexBuffer& frameVertices, FrameStep st
         firstFrameIn(store, sequence);
         break;
     }
-    buildFrameVertices(store, frameVertices);
+    buildShownFrame(store, frameVertices);
 }

@@ -19,6 +19,9 @@ enum ViewCommandId : int {
     ID_ANIM_SEQUENCE_ALL = 20021,
     ID_DISPLAY_TEXTURED = 20022,
     ID_DISPLAY_COLOUR_BY_MATERIAL = 20023,
+    ID_ANIM_MESH = 20024,
+    // The meshes the package imports the pair as, the default first, from here on.
+    ID_ANIM_MESH_FIRST = 20050,
     // The script's sequences, in script order, from here on.
     ID_ANIM_SEQUENCE_FIRST = 20100,
 };
@@ -30,5 +33,7 @@ enum SpeedControlId : int {
 
 // The Sequence menu lists at most this many of a script's sequences.
 constexpr int kMaxSequenceItems = 1000;
+// The Mesh menu lists every mesh of the pair, at most this many.
+constexpr int kMaxMeshItems = 32;
 
 constexpr int PLAYBACK_TIMER_ID = 1;

@@ -124,6 +124,7 @@ TEST_F(ShellTest, StartUpBuildsBothWindowsWithMenusAndColumns)
                 {nullptr, 0, false},
                 {"1 Frame &Forward", ID_ANIM_FORWARD, false},
                 {"1 Frame &Back", ID_ANIM_BACK, false},
+                {"&Mesh", ID_ANIM_MESH, false},
                 {"Se&quence", ID_ANIM_SEQUENCE, false},
                 {nullptr, 0, false},
                 {"P&layback Speed...", ID_ANIM_SPEED, false}});

@@ -1,5 +1,6 @@
 #include "view_fixture.h"
 
+#include "package_choice.h"
 #include "view_ids.h"
 
 #include <wx/menu.h>
@@ -116,6 +117,55 @@ TEST_F(SequenceTest, AnotherModelStartsWithAllFrames)
     store.modelOpen = false;
     view->ShowNewModel();
     EXPECT_EQ(view->GetTitle(), "View of Model");
+}
+
+wxMenu* meshMenu(CModelViewDialog& view)
+{
+    return view.GetMenuBar()->FindItem(ID_ANIM_MESH)->GetSubMenu();
+}
+
+// A right arm and the left arm the game makes of it with UNMIRROR=1.
+TEST_F(SequenceTest, TheMeshMenuChoosesTheMeshAndAnUnmirroredOneIsDrawnMirrored)
+{
+    fillModel(store, {{Triangle{Vec3f{2, 0, 0}, Vec3f{4, 8, 0}, Vec3f{6, 0, 8}}},
+                      {Triangle{Vec3f{3, 0, 0}, Vec3f{5, 8, 0}, Vec3f{7, 0, 8}}}});
+    PackageInfo right;
+    right.scriptPath = "Classes/Arm.uc";
+    right.meshName = "RightArm";
+    right.sequences = {{"Fire", 0, 2}};
+    PackageInfo left = right;
+    left.meshName = "LeftArm";
+    left.unmirror = true;
+    left.sequences = {{"Wave", 1, 1}, {"Rest", 0, 1}};
+    attachPackage(store, {right, left});
+    view->ShowNewModel();
+    ASSERT_EQ(meshMenu(*view)->GetMenuItemCount(), 2u);
+    EXPECT_EQ(meshMenu(*view)->FindItemByPosition(0)->GetItemLabel(), "RightArm");
+    EXPECT_EQ(meshMenu(*view)->FindItemByPosition(1)->GetItemLabel(), "LeftArm (unmirrored)");
+    EXPECT_TRUE(meshMenu(*view)->FindItemByPosition(0)->IsChecked());
+    EXPECT_EQ(sequenceMenu(*view)->GetMenuItemCount(), 2u);
+    view->OnAnimForward();
+    EXPECT_FLOAT_EQ(frameVertices[0], 3.0f);
+
+    wxCommandEvent choose(wxEVT_MENU, ID_ANIM_MESH_FIRST + 1);
+    view->ProcessWindowEvent(choose);
+    EXPECT_EQ(store.package.meshName, "LeftArm");
+    EXPECT_TRUE(meshMenu(*view)->FindItemByPosition(1)->IsChecked());
+    EXPECT_EQ(sequenceMenu(*view)->GetMenuItemCount(), 3u);
+    EXPECT_EQ(view->ChosenSequence(), nullptr);
+    EXPECT_EQ(view->GetTitle(), "View of Model - frame 1 of 2 - LeftArm unmirrored");
+    // X negated; the corners stay in their slots, the winding is told apart.
+    EXPECT_FLOAT_EQ(frameVertices[0], -3.0f);
+    EXPECT_FLOAT_EQ(frameVertices[3], -5.0f);
+    EXPECT_FLOAT_EQ(frameVertices[4], 8.0f);
+    view->OnAnimBack();
+    EXPECT_FLOAT_EQ(frameVertices[6], -6.0f);
+
+    // Outside a package there is nothing to choose.
+    attachPackage(store, {});
+    view->ShowNewModel();
+    EXPECT_EQ(meshMenu(*view)->GetMenuItemCount(), 0u);
+    EXPECT_FALSE(view->GetMenuBar()->FindItem(ID_ANIM_MESH)->IsEnabled());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "view_fixture.h"
 
 #include "material_colours.h"
+#include "package_choice.h"
 #include "skin_fixtures.h"
 #include "skin_image.h"
 
@@ -241,6 +242,33 @@ TEST_F(SkinsTest, AClosedModelShowsItsOutside)
     viewState.rotX = 180; // from -z: the base
     redraw();
     EXPECT_TRUE(nearColour(centre(3), rgbOfMaterial(3))) << "base";
+}
+
+// Mirrored in X, the faces wind the other way on the screen; the game swaps
+// two corners of each, so a one-sided face shows from the same side as before.
+TEST_F(SkinsTest, AnUnmirroredMeshShowsTheSameSideOfItsFaces)
+{
+    viewState.texturedOn = 1;
+    fillModel(store, {{kFrontFace}});
+    setSkin(0, writeFile("green.pcx", plainSkin(kGreen)));
+    setFace(0, kNormal | kUnlit, 0);
+    std::vector<Rgb> plainSides;
+    for (const float turn : {0.0f, 180.0f}) {
+        viewState.rotX = turn;
+        std::array<Rgb, 2> seen;
+        for (const bool unmirror : {false, true}) {
+            store.package.unmirror = unmirror;
+            view->ShowNewModel();
+            buildShownFrame(store, frameVertices);
+            view->DrawScene(false);
+            const auto at = project(kInside);
+            seen[unmirror] = pixelAt(static_cast<int>(at[0]), static_cast<int>(at[1]));
+        }
+        EXPECT_EQ(seen[0], seen[1]) << "turned " << turn;
+        plainSides.push_back(seen[0]);
+    }
+    // One side shows the skin, the other nothing.
+    EXPECT_NE(plainSides[0], plainSides[1]);
 }
 
 TEST_F(SkinsTest, AMissingSkinGivesTheMaterialsColourAndTheWeaponTriangleAnOutline)

@@ -30,6 +30,7 @@ TEST_F(ViewWindow, OwnedFrameWithTitleAndWholeMenu)
         {ID_ANIM_BACK, "1 Frame &Back"},      {ID_ANIM_SPEED, "P&layback Speed..."},
         {ID_DISPLAY_FRAME_MODEL, "&Frame Model\tF"}, {ID_DISPLAY_RESET_VIEW, "&Reset View\tHome"},
         {ID_DISPLAY_TEXTURED, "&Textured"},   {ID_DISPLAY_COLOUR_BY_MATERIAL, "Colour by &Material"},
+        {ID_ANIM_MESH, "&Mesh"},
     };
     for (const auto& [id, label] : items) {
         wxMenuItem* item = menu->FindItem(id);
@@ -41,7 +42,7 @@ TEST_F(ViewWindow, OwnedFrameWithTitleAndWholeMenu)
             << label;
     }
     EXPECT_EQ(menu->GetMenu(0)->GetMenuItemCount(), 10u);
-    EXPECT_EQ(menu->GetMenu(1)->GetMenuItemCount(), 9u);
+    EXPECT_EQ(menu->GetMenu(1)->GetMenuItemCount(), 10u);
 }
 
 TEST_F(ViewWindow, MenuCommandsReachTheirHandlers)
