@@ -120,6 +120,35 @@ Kind kindOf(const Directive& directive)
     return Kind::Other;
 }
 
+// The kind told by the first two bare words after "#exec", without
+// gathering the rest of the line.
+Kind kindOfLine(std::string_view line, std::size_t at)
+{
+    Directive words;
+    while (words.words.size() < 2) {
+        skipSpace(line, at);
+        if (at >= line.size())
+            break;
+        if (line[at] == '=') {
+            ++at;
+            skipSpace(line, at);
+            readToken(line, at);
+            continue;
+        }
+        const std::string_view word = readToken(line, at);
+        std::size_t after = at;
+        skipSpace(line, after);
+        if (after < line.size() && line[after] == '=') {
+            at = after + 1;
+            skipSpace(line, at);
+            readToken(line, at);
+        } else {
+            words.words.push_back(word);
+        }
+    }
+    return kindOf(words);
+}
+
 // Calls each(line) for every line of the text with its comments blanked
 // out; string literals, which hold "//" in web addresses, are kept. A
 // literal never runs past the end of its line; a block comment may.
@@ -133,8 +162,15 @@ void forEachCodeLine(std::string_view text, Each each)
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos)
             end = text.size();
-        const std::string_view raw = text.substr(start, end - start);
+        std::string_view raw = text.substr(start, end - start);
         start = end + 1;
+        // Most lines hold no comment: they are their own code.
+        if (!inBlock && raw.find('/') == std::string_view::npos) {
+            while (!raw.empty() && isSpace(raw.back()))
+                raw.remove_suffix(1);
+            each(raw);
+            continue;
+        }
         line.clear();
         bool inString = false;
         for (std::size_t i = 0; i < raw.size(); ++i) {
@@ -235,7 +271,7 @@ std::vector<Line> directiveLines(const std::vector<ScriptText>& scripts)
             const std::size_t at = execStart(line);
             if (at == std::string_view::npos)
                 continue;
-            const Kind kind = kindOf(parseDirective(line, at));
+            const Kind kind = kindOfLine(line, at);
             if (kind != Kind::Other)
                 lines.push_back({s, line, kind});
         }
@@ -425,7 +461,7 @@ std::string scriptDirectiveLines(std::string_view text)
     std::string kept;
     forEachCodeLine(text, [&](std::string_view line) {
         const std::size_t at = execStart(line);
-        if (at != std::string_view::npos && kindOf(parseDirective(line, at)) != Kind::Other) {
+        if (at != std::string_view::npos && kindOfLine(line, at) != Kind::Other) {
             kept.append(line);
             kept += '\n';
         }

@@ -50,6 +50,8 @@ harness() {
 
 echo "core figures ..." >&2
 harness core $build/bench/core/polyvane_core_bench
+echo "an open in a hostile package folder ..." >&2
+harness package $build/bench/core/polyvane_package_bench
 echo "main window on the largest pair ..." >&2
 harness empty on_xvfb $build/bench/gui/polyvane_shell_bench --empty
 empty_kb=$(sed -n 's/^EMPTY_PEAK_KB //p' "$out/empty.txt")
@@ -102,7 +104,7 @@ cli=$build/cli/polyvane-cli
     fi
 } >"$out/cli.txt"
 
-cat "$out/core.txt" "$out/shell.txt" "$out/shell_faces_hidden.txt" "$out/view.txt" "$out/cli.txt" |
+cat "$out/core.txt" "$out/package.txt" "$out/shell.txt" "$out/shell_faces_hidden.txt" "$out/view.txt" "$out/cli.txt" |
     sed 's/\x1b\[[0-9;]*m//g' | grep '^ROW' | awk -F '\t' '
     BEGIN {
         heading[2] = "What"; heading[3] = "Figure"; heading[4] = "Compared with"; heading[5] = "Comparison"
