@@ -166,6 +166,35 @@ TEST(PackageFiles, TwoScriptsAndAnUnmirroredCopyAreThreeMeshes)
     EXPECT_EQ(store.package.meshName, "LeftArm");
 }
 
+// What a hostile Classes folder holds is read within bounds, and what a real
+// script among it says still counts.
+TEST(PackageFiles, AFolderFullOfLinesAndFilesStillGivesThePairsMesh)
+{
+    TempDir dir;
+    const fs::path package = dir.path() / "Pkg";
+    fs::create_directories(package / "Models");
+    const PairFiles pair = writePair(package / "Models", "vane", makePair(3, 4, 2));
+    for (int k = 0; k < 3000; ++k)
+        std::ofstream(package / "Models" / ("skin" + std::to_string(k) + ".pcx"));
+    writeText(package / "Models" / "WOOD.PCX", "pcx");
+    // Over the size a script may have: not read, whatever it says.
+    std::string huge = "#exec MESH IMPORT MESH=Huge DATAFILE=Models\\vane_d.3d\n";
+    huge.resize((8u << 20) + 1, ' ');
+    writeText(package / "Classes" / "A.uc", huge);
+    std::string many;
+    for (int n = 0; n < 20000; ++n)
+        many += "#exec TEXTURE IMPORT NAME=T" + std::to_string(n) + " FILE=Models\\skin" + std::to_string(n % 3000) +
+                ".pcx\n#exec MESH SEQUENCE MESH=Vane SEQ=S" + std::to_string(n) + " STARTFRAME=0 NUMFRAMES=1\n";
+    writeText(package / "Classes" / "B.uc", many);
+    writeText(package / "Classes" / "Vane.uc", kScript);
+    const std::vector<PackageInfo> meshes = findPackageMeshes(pair.data, pair.anim);
+    ASSERT_EQ(meshes.size(), 1u);
+    EXPECT_EQ(meshes[0].meshName, "Vane");
+    EXPECT_EQ(meshes[0].sequences.size(), 20001u);
+    ASSERT_EQ(meshes[0].skins.size(), 3u);
+    EXPECT_EQ(fs::u8path(meshes[0].skins[0].path), package / "Models" / "WOOD.PCX");
+}
+
 TEST(PackageFiles, NothingOutsideAPackage)
 {
     TempDir dir;
