@@ -19,7 +19,7 @@
 
 namespace {
 
-const char* const kModelHelp = "either file of a model pair (NAME_d.3d or NAME_a.3d)";
+const char* const kModelHelp = "either file of a model pair (NAME_d.3d or NAME_a.3d, or two files a package script pairs)";
 // The frame count is 16 bits wide.
 constexpr long kMaxFrameNumber = 65534;
 
