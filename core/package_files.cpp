@@ -229,12 +229,6 @@ std::vector<PackageInfo> findPackageMeshes(const std::string& dataPath, const st
     return withoutThrowing([&] { return lookUpMeshes(dataPath, animPath); });
 }
 
-PackageInfo findPackageInfo(const std::string& dataPath, const std::string& animPath)
-{
-    std::vector<PackageInfo> meshes = findPackageMeshes(dataPath, animPath);
-    return meshes.empty() ? PackageInfo{} : std::move(meshes.front());
-}
-
 std::optional<PairPaths> findScriptPair(const std::string& pickedPath)
 {
     return withoutThrowing([&] { return lookUpScriptPair(pickedPath); });

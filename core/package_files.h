@@ -17,9 +17,6 @@
 // folder to the pair's files. Nothing here fails.
 std::vector<PackageInfo> findPackageMeshes(const std::string& dataPath, const std::string& animPath);
 
-// The first of findPackageMeshes; empty outside a package.
-PackageInfo findPackageInfo(const std::string& dataPath, const std::string& animPath);
-
 // The pair a package script makes of picked: the nearest MESH IMPORT, walking
 // up from its folder, that names the picked file as its DATAFILE or its
 // ANIVFILE, with the other file there too.

@@ -125,7 +125,7 @@ TEST_F(CliTest, UcWritesAScriptThatNamesThePairOnceInAPackage)
 
     // Saved where a package keeps it, the editor finds it.
     writeText(file("New") / "Classes" / "new_vane.uc", result.out);
-    const PackageInfo read = findPackageInfo(pair.data.u8string(), pair.anim.u8string());
+    const PackageInfo read = findPackageMeshes(pair.data.u8string(), pair.anim.u8string()).at(0);
     ASSERT_TRUE(read.found()) << result.out;
     EXPECT_EQ(read.meshName, "new_vane");
     EXPECT_EQ(read.dataFile, "MODELS\\new vane_d.3d");
@@ -207,7 +207,7 @@ TEST_F(CliPackageTest, SeqLinesReadBackAsTheSameSequences)
               "#exec MESH SEQUENCE MESH=Vane SEQ=\"Walk Slow\" STARTFRAME=1 GROUP=\"Two words\"\n"
               "#exec MESH SEQUENCE MESH=Vane SEQ=\"see//here\" STARTFRAME=0 NUMFRAMES=1\n"
               "#exec MESH SEQUENCE MESH=Vane SEQ=it\"s STARTFRAME=1 NUMFRAMES=1\n");
-    const PackageInfo before = findPackageInfo(pair.data.u8string(), pair.anim.u8string());
+    const PackageInfo before = findPackageMeshes(pair.data.u8string(), pair.anim.u8string()).at(0);
     const CliRun result = run("seq " + quoted(pair.data));
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out.substr(0, result.out.find('\n')),
@@ -215,7 +215,7 @@ TEST_F(CliPackageTest, SeqLinesReadBackAsTheSameSequences)
 
     writeText(package() / "Classes" / "Vane.uc",
               "#exec MESH IMPORT MESH=Vane ANIVFILE=MODELS\\vane_a.3d DATAFILE=MODELS\\vane_d.3d\n" + result.out);
-    const PackageInfo after = findPackageInfo(pair.data.u8string(), pair.anim.u8string());
+    const PackageInfo after = findPackageMeshes(pair.data.u8string(), pair.anim.u8string()).at(0);
     ASSERT_EQ(after.sequences.size(), 4u) << result.out;
     for (std::size_t i = 0; i < after.sequences.size(); ++i) {
         const MeshSequence& a = before.sequences[i];

@@ -44,7 +44,7 @@ struct PackageTree {
 TEST(PackageFiles, FindsTheScriptAndSkinsWhateverTheirCase)
 {
     PackageTree tree;
-    const PackageInfo info = findPackageInfo(tree.pair.data, tree.pair.anim);
+    const PackageInfo info = findPackageMeshes(tree.pair.data, tree.pair.anim).at(0);
     ASSERT_TRUE(info.found());
     EXPECT_EQ(fs::u8path(info.scriptPath), tree.package / "CLASSES" / "Vane.UC");
     EXPECT_EQ(fs::u8path(info.packageFolder), tree.package);
@@ -64,7 +64,7 @@ TEST(PackageFiles, AClassesFolderBesideTheModelCounts)
     for (const char c : std::string("#exec MESH IMPORT MESH=Vane DATAFILE=vane_d.3d\n"))
         wide += std::string{c, '\0'};
     writeText(dir.path() / "classes" / "vane.uc", wide);
-    const PackageInfo info = findPackageInfo(pair.data, pair.anim);
+    const PackageInfo info = findPackageMeshes(pair.data, pair.anim).at(0);
     EXPECT_EQ(info.meshName, "Vane");
     EXPECT_EQ(fs::u8path(info.packageFolder), dir.path());
 }
@@ -97,7 +97,7 @@ TEST_P(PackageShapes, TheScriptIsFoundFromTheModelsFolderUp)
               "#exec MESH SEQUENCE MESH=Skull SEQ=Spin STARTFRAME=0 NUMFRAMES=2\n");
     // A package of its own above: the nearest folder that imports the pair is the one.
     writeText(dir.path() / "Classes" / "Outer.uc", "#exec MESH IMPORT MESH=Outer DATAFILE=vane_d.3d\n");
-    const PackageInfo info = findPackageInfo(pair.data, pair.anim);
+    const PackageInfo info = findPackageMeshes(pair.data, pair.anim).at(0);
     EXPECT_EQ(info.meshName, "Skull");
     EXPECT_EQ(fs::u8path(info.packageFolder), package.lexically_normal());
     EXPECT_EQ(info.sequences.size(), 1u);
@@ -200,10 +200,10 @@ TEST(PackageFiles, NothingOutsideAPackage)
     TempDir dir;
     fs::create_directories(dir.path() / "Models");
     const PairFiles pair = writePair(dir.path() / "Models", "vane", makePair(3, 4, 2));
-    EXPECT_FALSE(findPackageInfo(pair.data, pair.anim).found());
+    EXPECT_TRUE(findPackageMeshes(pair.data, pair.anim).empty());
     // A script for another pair is not this one's.
     writeText(dir.path() / "Classes" / "Gun.uc", "#exec MESH IMPORT MESH=Gun DATAFILE=Models\\Gun_d.3d\n");
-    EXPECT_FALSE(findPackageInfo(pair.data, pair.anim).found());
+    EXPECT_TRUE(findPackageMeshes(pair.data, pair.anim).empty());
 }
 
 TEST(PackageFiles, FindPathNoCaseWalksEachPart)

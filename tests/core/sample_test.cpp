@@ -97,7 +97,8 @@ TEST_F(SampleTest, FillsTheReferenceCubeAndTurns)
 TEST(SamplePackage, NamesTheSequencesAndASkinForEveryMaterial)
 {
     const PackageInfo package =
-        findPackageInfo((kSamples / "weathervane_d.3d").u8string(), (kSamples / "weathervane_a.3d").u8string());
+        findPackageMeshes((kSamples / "weathervane_d.3d").u8string(), (kSamples / "weathervane_a.3d").u8string())
+            .at(0);
     ASSERT_TRUE(package.found());
     EXPECT_EQ(package.meshName, "WeatherVane");
     ASSERT_EQ(package.sequences.size(), 3u);
