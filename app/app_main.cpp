@@ -1,30 +1,35 @@
-// The entry. --help and --version answer before the toolkit starts, so they
-// need no display; everything else goes to the application object.
+// The entry. The whole command line is read before the toolkit starts, so
+// --help, --version and a command line in error need no display; the model
+// path keeps the bytes it was given, and goes to the application object.
 #include "command_line.h"
 #include "editor_app.h"
 #include "file_io.h"
+#include "platform.h"
 
 #include <wx/init.h>
 
 #include <cstdio>
-#include <string>
-#include <vector>
-
-wxIMPLEMENT_APP_NO_MAIN(CEditorApp);
 
 int main(int argc, char** argv)
 {
     // The texts end their lines with LF on every system.
     setBinaryMode(stdout);
-    const EditorCommandLine line = parseEditorCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    if (line.action == EditorCommandLine::Action::Help) {
+    const EditorCommandLine line = parseEditorCommandLine(programArguments(argc, argv));
+    switch (line.action) {
+    case EditorCommandLine::Action::Help:
         std::fputs(editorHelpText().c_str(), stdout);
         return 0;
-    }
-    if (line.action == EditorCommandLine::Action::Version) {
+    case EditorCommandLine::Action::Version:
         std::fputs(editorVersionText(POLYVANE_VERSION).c_str(), stdout);
         return 0;
+    case EditorCommandLine::Action::Fail:
+        std::fputs(editorUsageError(line.problem).c_str(), stderr);
+        return kEditorUsageStatus;
+    case EditorCommandLine::Action::Run:
+        break;
     }
     wxDISABLE_DEBUG_SUPPORT();
+    // The toolkit takes the application object made here rather than one of its own.
+    wxApp::SetInstance(new CEditorApp(line.modelPath));
     return wxEntry(argc, argv);
 }

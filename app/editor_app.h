@@ -10,17 +10,18 @@
 #include <wx/app.h>
 
 #include <memory>
+#include <string>
 
 class CEditorApp : public wxApp {
 public:
+    // modelPath: the file named on the command line, as its bytes came; empty for none.
+    explicit CEditorApp(std::string modelPath);
     bool OnInit() override;
-    int OnRun() override;
 
 private:
+    std::string modelPath_;
     EditorRecords records_;
     WxShellPrompts prompts_;
     // Made once the toolkit is up: the config's place depends on it.
     std::unique_ptr<Settings> settings_;
-    // Set when the command line cannot be followed: the run ends with it at once.
-    int usageFailure_ = 0;
 };

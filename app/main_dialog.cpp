@@ -2,9 +2,9 @@
 
 #include "about_dialog.h"
 #include "command_ids.h"
+#include "display_text.h"
 #include "face_list_ctrl.h"
 #include "model_drop_target.h"
-#include "model_files.h"
 #include "model_view_dialog.h"
 #include "package_choice.h"
 #include "platform.h"
@@ -148,7 +148,7 @@ void CMainDialog::BindEvents()
 
 void CMainDialog::OnFileOpen()
 {
-    AfterFileCommand(openPair(records_.store, *this));
+    AfterFileCommand(openPair(records_.store, *this) == OpenOutcome::Opened);
 }
 
 void CMainDialog::OnFileSave()
@@ -168,7 +168,21 @@ void CMainDialog::OpenPickedFile(const std::string& path)
     // A drop while a dialog of ours is up waits for nothing: the flows never nest.
     if (modalRuns_ > 0 || shutDown_)
         return;
-    AfterFileCommand(openPairFiles(records_.store, *this, derivePairPaths(path), path));
+    OpenFiles(derivePairPaths(path), path);
+}
+
+void CMainDialog::OpenCommandLineFile(const std::string& path)
+{
+    // Nothing is open yet that the user could lose.
+    if (OpenFiles(derivePairPaths(path), path) == OpenOutcome::Failed)
+        std::_Exit(1);
+}
+
+OpenOutcome CMainDialog::OpenFiles(const PairPaths& paths, const std::string& titlePath)
+{
+    const OpenOutcome outcome = openPairFiles(records_.store, *this, paths, titlePath);
+    AfterFileCommand(outcome == OpenOutcome::Opened);
+    return outcome;
 }
 
 void CMainDialog::OnFileRecent(std::size_t index)
@@ -190,7 +204,7 @@ void CMainDialog::OnFileRecent(std::size_t index)
         });
         return;
     }
-    AfterFileCommand(openPairFiles(records_.store, *this, {pair.dataPath, pair.animPath}, pair.dataPath));
+    OpenFiles({pair.dataPath, pair.animPath}, pair.dataPath);
 }
 
 void CMainDialog::ShowRecentFiles()
@@ -211,7 +225,8 @@ void CMainDialog::AfterFileCommand(bool opened)
         history_.clear();
     else if (!store.modified)
         history_.markSaved(); // written, or asked to be saved and then written
-    if (store.modelOpen) {
+    // The settings hold text: a path that is not UTF-8 is opened, not remembered.
+    if (store.modelOpen && isValidUtf8(store.dataPath) && isValidUtf8(store.animPath)) {
         settings_.writeText(kLastFolderKey, folderOf(store.dataPath));
         recent_.add({store.dataPath, store.animPath});
         KeepRecentFiles();
@@ -227,7 +242,7 @@ void CMainDialog::UpdateCommandStates()
     menu->Enable(ID_FILE_SAVEAS, open);
     menu->Enable(ID_EDIT_UNDO, history_.canUndo());
     menu->Enable(ID_EDIT_REDO, history_.canRedo());
-    SetTitle(wxString::FromUTF8((records_.store.modified ? "*" : "") + title_));
+    SetTitle(wxString::FromUTF8(displayableUtf8((records_.store.modified ? "*" : "") + title_)));
 }
 
 void CMainDialog::OnFileExit()
@@ -379,7 +394,8 @@ void CMainDialog::RefreshFaceList()
     viewWindow_->RequestRedraw();
 
     faceList_->DeleteAllItems();
-    polyCountText_->SetLabel(wxString::Format("%u", static_cast<unsigned>(store.faceCount())));
+    // The faces read, which the list shows: fewer than the header says when the data file stops early.
+    polyCountText_->SetLabel(wxString::Format("%u", static_cast<unsigned>(store.heldFaceCount())));
     vertexCountText_->SetLabel(wxString::Format("%u", static_cast<unsigned>(store.vertexCount())));
     faceList_->SetItemCount(static_cast<long>(store.heldFaceCount()));
     faceList_->Refresh();
@@ -533,7 +549,8 @@ void CMainDialog::showFileError(const std::string& text, const std::string& path
     // partner the user did not expect.
     const std::string message = path.empty() ? text : text + "\n" + path;
     RunModal([this, &message] {
-        return prompts_.showMessage(this, wxString::FromUTF8(message), "Polyvane Error", wxOK | wxICON_EXCLAMATION);
+        return prompts_.showMessage(this, wxString::FromUTF8(displayableUtf8(message)), "Polyvane Error",
+                                    wxOK | wxICON_EXCLAMATION);
     });
 }
 
@@ -554,7 +571,3 @@ void CMainDialog::stopPlayback()
     viewWindow_->StopPlayback();
 }
 
-void CMainDialog::exitProcess(int status)
-{
-    std::_Exit(status);
-}

@@ -8,6 +8,7 @@
 #include "editor_ui.h"
 #include "recent_files.h"
 #include "face_fx_dialog.h"
+#include "model_files.h"
 #include "view_owner.h"
 
 #include <wx/frame.h>
@@ -37,9 +38,13 @@ public:
     void OnFileOpen();
     void OnFileSave();
     void OnFileSaveAs();
-    // Opens the pair of a file named on the command line or dropped on a
-    // window, asking to save first as Open does.
+    // Opens the pair of a file dropped on a window, asking to save first as
+    // Open does. A pair that cannot be opened is told, and the model held
+    // stays, as after every Open.
     void OpenPickedFile(const std::string& path);
+    // The same for the file named on the command line, with one difference:
+    // when its pair cannot be opened, the run ends with status 1 once told.
+    void OpenCommandLineFile(const std::string& path);
     // File > Recent Files, the index-th pair; one no longer there is taken off the list.
     void OnFileRecent(std::size_t index);
     void OnFileExit() override;
@@ -84,7 +89,6 @@ public:
     void setTitle(const std::string& title) override;
     void refreshFaceList() override;
     void stopPlayback() override;
-    void exitProcess(int status) override;
 
 private:
     void OnInitDialog();
@@ -93,6 +97,8 @@ private:
     void UpdateCommandStates();
     // After an edit, Undo or Redo: modified follows the undo position.
     void AfterFacesChanged();
+    // Opens a pair other than through the Open dialog, then AfterFileCommand.
+    OpenOutcome OpenFiles(const PairPaths& paths, const std::string& titlePath);
     // After a command that may have written the model's file or opened another.
     void AfterFileCommand(bool opened);
     void ShowRecentFiles();

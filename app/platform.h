@@ -3,10 +3,16 @@
 // system-dependent code of the shell lives behind this.
 
 #include <string>
+#include <vector>
 
 class wxString;
 class wxTopLevelWindow;
 class wxWindow;
+
+// The arguments after the program's name, each as the file it may name is
+// opened: elsewhere than Windows the bytes as given, since a file name need
+// not be UTF-8 there; on Windows the wide command line, in UTF-8.
+std::vector<std::string> programArguments(int argc, char** argv);
 
 // The game's installation folder as the registry records it ("Folder" under
 // Software\Unreal Technology\Installed Apps\Unreal), at most 99 characters;

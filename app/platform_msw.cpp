@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <shellapi.h>
+
 #include <cstring>
 #include <optional>
 
@@ -40,6 +42,26 @@ std::optional<std::string> folderInView(REGSAM view)
 }
 
 } // namespace
+
+std::vector<std::string> programArguments(int, char**)
+{
+    // The narrow argv is in the ANSI code page, which cannot name every file.
+    std::vector<std::string> arguments;
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (!wide)
+        return arguments;
+    for (int i = 1; i < count; ++i) {
+        const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+        std::string text(bytes > 0 ? static_cast<std::size_t>(bytes) : 1, '\0');
+        if (bytes > 0)
+            WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, &text[0], bytes, nullptr, nullptr);
+        text.resize(text.size() - 1); // the terminator
+        arguments.push_back(text);
+    }
+    LocalFree(wide);
+    return arguments;
+}
 
 std::string lookUpGameFolder()
 {

@@ -18,6 +18,11 @@ constexpr std::size_t kMaxRegistryBytes = 64u << 20;
 
 } // namespace
 
+std::vector<std::string> programArguments(int argc, char** argv)
+{
+    return std::vector<std::string>(argv + 1, argv + argc);
+}
+
 std::string lookUpGameFolder()
 {
     const std::string prefix = wxGetHomeDir().utf8_string() + "/.wine";

@@ -1,6 +1,5 @@
 #include "cli_ui.h"
 
-#include "file_io.h"
 #include "model_files.h"
 
 #include <utility>
@@ -31,27 +30,15 @@ void CliUi::showFileError(const std::string& text, const std::string& path)
     errorPaths_.push_back(path);
 }
 
-void CliUi::exitProcess(int)
-{
-    exitRequested_ = true;
-}
-
 void CliUi::printErrors(std::ostream& err)
 {
     for (; printed_ < errors_.size(); ++printed_)
         err << errors_[printed_] << (errorPaths_[printed_].empty() ? "" : ": " + errorPaths_[printed_]) << '\n';
 }
 
-bool isFileOfPair(const std::string& model, const std::string& path)
-{
-    const PairPaths pair = derivePairPaths(model);
-    return sameFile(path, pair.dataPath) || sameFile(path, pair.animPath);
-}
-
 OpenResult openModel(ModelStore& store, CliUi& ui, DataFileAccess access, FrameReading frames)
 {
-    openPair(store, ui, access, frames);
-    if (ui.exitRequested())
+    if (openPair(store, ui, access, frames) != OpenOutcome::Opened)
         return OpenResult::Failed;
     if (store.dataFileIncomplete())
         return OpenResult::Incomplete;

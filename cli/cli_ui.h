@@ -1,7 +1,7 @@
 #pragma once
 // The file commands' window side for a run without windows: the Open dialog
 // answers with the path from the command line, Save As with the chosen output,
-// error boxes are collected and the process end is only recorded.
+// error boxes are collected.
 
 #include "editor_ui.h"
 #include "model_files.h"
@@ -24,11 +24,9 @@ public:
     void setTitle(const std::string&) override {}
     void refreshFaceList() override {}
     void stopPlayback() override {}
-    void exitProcess(int status) override;
 
     // The error boxes' texts, in the order shown.
     const std::vector<std::string>& errors() const { return errors_; }
-    bool exitRequested() const { return exitRequested_; }
     // One line per error box not printed before, in the order shown, each
     // naming its path.
     void printErrors(std::ostream& err);
@@ -39,14 +37,9 @@ private:
     std::vector<std::string> errors_;
     std::vector<std::string> errorPaths_;
     std::size_t printed_ = 0;
-    bool exitRequested_ = false;
 };
 
 enum class OpenResult { Complete, AnimationShort, Incomplete, Failed };
-
-// True when path is either file of the pair that model names, also through
-// links: an output there would overwrite the input.
-bool isFileOfPair(const std::string& model, const std::string& path);
 
 // File > Open on the path the UI was made with. Failed: a file of the pair
 // could not be opened. Incomplete: the data file was not read whole, and the

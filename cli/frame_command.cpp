@@ -45,7 +45,8 @@ std::filesystem::path mtlPathFor(const std::filesystem::path& objPath)
 int runFrame(const FrameOptions& options, std::ostream& out, std::ostream& err)
 {
     const std::filesystem::path mtlPath = mtlPathFor(std::filesystem::u8path(options.objPath));
-    if (isFileOfPair(options.model, options.objPath) || isFileOfPair(options.model, mtlPath.u8string()))
+    if (const PairPaths pair = derivePairPaths(options.model);
+        isFileOfPair(pair, options.objPath) || isFileOfPair(pair, mtlPath.u8string()))
         return reportUsageError(err, "frame", "--obj names a file of the model pair, or its material library does");
     ModelStore store;
     CliUi ui(options.model);

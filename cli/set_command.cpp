@@ -7,7 +7,7 @@
 
 int runSet(const SetOptions& options, std::ostream& out, std::ostream& err)
 {
-    if (options.output && isFileOfPair(options.model, *options.output))
+    if (options.output && isFileOfPair(derivePairPaths(options.model), *options.output))
         return reportUsageError(err, "set",
                                 "--output names a file of the model pair: leave --output out to write the data file "
                                 "in place");
@@ -19,7 +19,7 @@ int runSet(const SetOptions& options, std::ostream& out, std::ostream& err)
                   FrameReading::Skip);
     // Refused before editing, so a dry run tells the same as a real one.
     if (opened == OpenResult::Incomplete)
-        reportFileError(ui, ErrIncompleteModel);
+        reportFileError(ui, ErrIncompleteModel, store.dataPath);
     ui.printErrors(err);
     if (opened == OpenResult::Failed || opened == OpenResult::Incomplete)
         return ExitFileError;

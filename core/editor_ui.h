@@ -23,6 +23,4 @@ public:
     virtual void setTitle(const std::string& title) = 0;
     virtual void refreshFaceList() = 0;
     virtual void stopPlayback() = 0;
-    // Ends the process at once with this status; a test double may return.
-    virtual void exitProcess(int status) = 0;
 };

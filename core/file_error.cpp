@@ -22,6 +22,8 @@ const char* fileErrorText(int code)
         return "The old content of the file could not be put back; it is kept in";
     case ErrPairIsOneFile:
         return "The mesh data file and the animation file are the same file";
+    case ErrFileOfOpenModel:
+        return "Save As cannot write over a file of the open model (File > Save writes its data file)";
     default:
         return "Unspecified Polyvane Error";
     }

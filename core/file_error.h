@@ -11,6 +11,7 @@ enum FileError {
     ErrNoSafeCopy = 6,
     ErrOldContentKept = 7,
     ErrPairIsOneFile = 8,
+    ErrFileOfOpenModel = 9,
 };
 
 const char* fileErrorText(int code);

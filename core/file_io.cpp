@@ -9,6 +9,7 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -18,6 +19,35 @@ namespace fs = std::filesystem;
 
 // The check that openRegularFile makes on what it opened.
 using native::regularFile;
+
+namespace {
+
+// A path as the system finds it: absolute, "." and ".." and the links of the
+// part that exists resolved.
+fs::path comparablePath(const std::string& path)
+{
+    std::error_code ec;
+    const fs::path given = fs::u8path(path);
+    fs::path resolved = fs::weakly_canonical(given, ec);
+    if (ec)
+        resolved = fs::absolute(given, ec).lexically_normal();
+    return ec ? given.lexically_normal() : resolved;
+}
+
+bool samePathText(const fs::path& a, const fs::path& b)
+{
+#ifdef _WIN32
+    // As the file system matches names: ordinal, without regard to case.
+    const std::wstring& wa = a.native();
+    const std::wstring& wb = b.native();
+    return CompareStringOrdinal(wa.c_str(), static_cast<int>(wa.size()), wb.c_str(), static_cast<int>(wb.size()),
+                                TRUE) == CSTR_EQUAL;
+#else
+    return a.native() == b.native();
+#endif
+}
+
+} // namespace
 
 std::FILE* openRegularFile(const std::string& path, const char* mode)
 {
@@ -66,8 +96,12 @@ std::optional<std::string> readWholeFile(const std::string& path, std::size_t ma
 
 bool sameFile(const std::string& a, const std::string& b)
 {
+    if (a.empty() || b.empty())
+        return false;
     std::error_code ec;
-    return fs::equivalent(fs::u8path(a), fs::u8path(b), ec) && !ec;
+    if (fs::equivalent(fs::u8path(a), fs::u8path(b), ec) && !ec)
+        return true;
+    return samePathText(comparablePath(a), comparablePath(b));
 }
 
 bool seekFromHere(std::FILE* file, std::int64_t offset)

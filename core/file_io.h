@@ -62,7 +62,11 @@ SaveResult saveFilesTogether(const std::vector<FileBytes>& files);
 // wherever the name fits. unique makes it one no one else has.
 std::string temporaryNameFor(const std::string& name, const std::string& unique);
 
-// True when both paths name the same existing file, through links.
+// True when both paths name the same file: the same existing file through
+// symbolic or hard links, or, existing or not, the same path once made
+// absolute, with its links resolved as far as they exist, and compared
+// without regard to letter case where the system matches names that way
+// (Windows). An empty path names no file.
 bool sameFile(const std::string& a, const std::string& b);
 
 // Moves a stream's position by offset bytes from where it is, past 2 GB too;

@@ -192,9 +192,16 @@ void reportFileError(EditorUi& ui, int code, const std::string& path)
     ui.showFileError(fileErrorText(code), path);
 }
 
+bool isFileOfPair(const PairPaths& pair, const std::string& path)
+{
+    return sameFile(path, pair.dataPath) || sameFile(path, pair.animPath);
+}
+
 void resetModel(ModelStore& store)
 {
     store.modelOpen = false;
+    store.header = {};
+    store.animHeader = {};
     store.dataFile.reset();
     store.animFile.reset();
     std::vector<MeshTriangle>().swap(store.triangles);
@@ -205,19 +212,36 @@ void resetModel(ModelStore& store)
     attachPackage(store, {});
 }
 
-bool openPair(ModelStore& store, EditorUi& ui, DataFileAccess access, FrameReading frames)
+OpenOutcome openPair(ModelStore& store, EditorUi& ui, DataFileAccess access, FrameReading frames)
 {
     const std::optional<std::string> picked = ui.chooseOpenPath();
     if (!picked)
-        return false;
+        return OpenOutcome::Cancelled;
     return openPairFiles(store, ui, derivePairPaths(*picked), *picked, access, frames);
 }
 
-bool openPairFiles(ModelStore& store, EditorUi& ui, const PairPaths& paths, const std::string& titlePath,
-                   DataFileAccess access, FrameReading frames)
+OpenOutcome openPairFiles(ModelStore& store, EditorUi& ui, const PairPaths& paths, const std::string& titlePath,
+                          DataFileAccess access, FrameReading frames)
 {
     if (!confirmDropModel(store, ui))
-        return false;
+        return OpenOutcome::Cancelled;
+
+    // Read as both halves, a file would show garbage, and a save would
+    // write mesh data over the animation.
+    if (sameFile(paths.dataPath, paths.animPath)) {
+        reportFileError(ui, ErrPairIsOneFile, paths.animPath);
+        return OpenOutcome::Failed;
+    }
+    // Both are tried, so a pair of which neither opens reports twice. The
+    // held model stays until both are open: a failed Open loses nothing.
+    FileStream data(openRegularFile(paths.dataPath, access == DataFileAccess::ReadWrite ? "r+b" : "rb"));
+    if (!data)
+        reportFileError(ui, ErrOpenFailed, paths.dataPath);
+    FileStream anim(openRegularFile(paths.animPath, "rb"));
+    if (!anim)
+        reportFileError(ui, ErrOpenFailed, paths.animPath);
+    if (!data || !anim)
+        return OpenOutcome::Failed;
 
     ui.stopPlayback();
     store.currentFrame = 0;
@@ -226,32 +250,12 @@ bool openPairFiles(ModelStore& store, EditorUi& ui, const PairPaths& paths, cons
 
     store.dataPath = paths.dataPath;
     store.animPath = paths.animPath;
-
-    // Read as both halves, a file would show garbage, and a save would
-    // write mesh data over the animation.
-    if (sameFile(store.dataPath, store.animPath)) {
-        reportFileError(ui, ErrPairIsOneFile, store.animPath);
-        ui.exitProcess(1);
-        return true;
-    }
-    // Both are tried, so a pair of which neither opens reports twice.
-    FileStream data(openRegularFile(store.dataPath, access == DataFileAccess::ReadWrite ? "r+b" : "rb"));
-    if (!data)
-        reportFileError(ui, ErrOpenFailed, store.dataPath);
-    FileStream anim(openRegularFile(store.animPath, "rb"));
-    if (!anim)
-        reportFileError(ui, ErrOpenFailed, store.animPath);
-    if (!data || !anim) {
-        ui.exitProcess(1);
-        return true;
-    }
-
     store.dataFile = std::move(data);
     store.animFile = std::move(anim);
     store.modelOpen = true;
     attachPackage(store, findPackageMeshes(store.dataPath, store.animPath));
     loadPair(store, ui, titlePath, frames);
-    return true;
+    return OpenOutcome::Opened;
 }
 
 void loadPair(ModelStore& store, EditorUi& ui, const std::string& pickedPath, FrameReading frames)
@@ -298,7 +302,7 @@ bool saveModel(ModelStore& store, EditorUi& ui)
     if (store.dataPath.empty() || !store.modelOpen)
         return false;
     if (store.dataFileIncomplete()) {
-        reportFileError(ui, ErrIncompleteModel);
+        reportFileError(ui, ErrIncompleteModel, store.dataPath);
         return false;
     }
     return writeDataFile(store, ui, store.dataPath);
@@ -309,12 +313,16 @@ SaveAsResult saveModelAs(ModelStore& store, EditorUi& ui)
     if (!store.modelOpen)
         return SaveAsCancelled; // nothing to save: no file of 48 empty bytes
     if (store.dataFileIncomplete()) {
-        reportFileError(ui, ErrIncompleteModel);
+        reportFileError(ui, ErrIncompleteModel, store.dataPath);
         return SaveAsFailed;
     }
     const std::optional<std::string> path = ui.chooseSavePath();
     if (!path)
         return SaveAsCancelled;
+    if (isFileOfPair({store.dataPath, store.animPath}, *path)) {
+        reportFileError(ui, ErrFileOfOpenModel, *path);
+        return SaveAsFailed;
+    }
     if (!writeDataFile(store, ui, *path))
         return SaveAsFailed;
     // From now on Save writes the file the title names; the animation is

@@ -20,18 +20,28 @@ enum class DataFileAccess { ReadWrite, ReadOnly };
 // that the animation file is long enough for them and reads none.
 enum class FrameReading { Hold, Skip };
 
-// File > Open, the whole sequence from the dialog to the list refresh. True
-// when the held model was dropped for the picked pair.
-bool openPair(ModelStore& store, EditorUi& ui, DataFileAccess access = DataFileAccess::ReadWrite,
-              FrameReading frames = FrameReading::Hold);
+// True when path names either file of the pair (see sameFile): a file that
+// writing to path would replace. An empty path of the pair names nothing.
+bool isFileOfPair(const PairPaths& pair, const std::string& path);
+
+enum class OpenOutcome {
+    Cancelled, // the dialog or the question to save was cancelled, or the save failed: nothing changed
+    Opened,    // the held model was dropped for the new pair, read whole or in part
+    Failed,    // a file of the new pair could not be opened, which was told; the held model stays
+};
+
+// File > Open, the whole sequence from the dialog to the list refresh.
+OpenOutcome openPair(ModelStore& store, EditorUi& ui, DataFileAccess access = DataFileAccess::ReadWrite,
+                     FrameReading frames = FrameReading::Hold);
 // Open after its dialog: asks to save first, then opens the two files (a
 // file named on the command line or dropped on a window comes here with
 // derivePairPaths' pair, a recent pair with its own); titled by titlePath.
-// Two paths that name one file are refused before either is opened.
-// True when the held model was dropped for them.
-bool openPairFiles(ModelStore& store, EditorUi& ui, const PairPaths& paths, const std::string& titlePath,
-                   DataFileAccess access = DataFileAccess::ReadWrite, FrameReading frames = FrameReading::Hold);
-// Drops the held model; called by openPair.
+// Two paths that name one file are refused before either is opened. The
+// held model is dropped only once both files are open.
+OpenOutcome openPairFiles(ModelStore& store, EditorUi& ui, const PairPaths& paths, const std::string& titlePath,
+                          DataFileAccess access = DataFileAccess::ReadWrite, FrameReading frames = FrameReading::Hold);
+// Drops the held model, headers included, so that a load that stops
+// part-way shows only what it read; called by openPair.
 void resetModel(ModelStore& store);
 // Reads both held streams; called by openPair once both are open. Whether
 // the load was whole or not, ends with the title and the list refresh, so
@@ -49,7 +59,9 @@ bool saveModel(ModelStore& store, EditorUi& ui);
 
 enum SaveAsResult { SaveAsFailed = 0, SaveAsWritten = 1, SaveAsCancelled = 2 };
 // File > Save As; with no model open there is nothing to save and no dialog.
-// The written file becomes dataPath.
+// A file of the open pair is refused, so the model never overwrites its own
+// animation file (nor, through another name, its data file). The written
+// file becomes dataPath.
 SaveAsResult saveModelAs(ModelStore& store, EditorUi& ui);
 
 // Asks "Do you want to save?" when the model is modified. True when the model

@@ -34,7 +34,6 @@ public:
     void setTitle(const std::string&) override {}
     void refreshFaceList() override {}
     void stopPlayback() override {}
-    void exitProcess(int) override {}
 
 private:
     std::string path_;

@@ -104,7 +104,7 @@ TEST_F(CliTest, SetRefusesAModelWhoseDataFileWasNotReadWhole)
         const CliRun result = run("set " + quoted(files.data) + " --faces all --style 1" + mode);
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(result.err, "Unexpected end of file. File is possibly corrupted: " + files.data.string() +
-                                  "\nThe model was not read completely and cannot be saved\n");
+                                  "\nThe model was not read completely and cannot be saved: " + files.data.string() + "\n");
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(readBytes(files.data), before);
     }

@@ -10,6 +10,13 @@ using Calls = std::vector<std::string>;
 using OptionalPath = std::optional<std::string>;
 
 const char* const kOpenFailed = "showFileError: Could not open the file";
+const char* const kFileOfOpenModel = "showFileError: Save As cannot write over a file of the open model (File > Save writes its data file)";
+
+#ifdef _WIN32
+constexpr bool kNamesMatchWithoutCase = true;
+#else
+constexpr bool kNamesMatchWithoutCase = false;
+#endif
 
 std::string title(const std::string& path)
 {
@@ -99,6 +106,134 @@ TEST_F(FileCommands, OpenWithUnsavedEditsAsksFirst)
     }
 }
 
+// Whatever the answer to "Do you want to save?", a pair that cannot be opened
+// is told and the model held stays, its edits and frame with it.
+TEST_F(FileCommands, AnOpenThatFailsKeepsTheHeldModel)
+{
+    const std::string lone = dir.file("lone_d.3d");
+    writeBytes(lone, makePair(2, 3, 1).data);
+    const std::string folder = dir.file("folder_d.3d");
+    fs::create_directory(folder);
+    writeBytes(dir.file("folder_a.3d"), makePair(2, 3, 1).anim);
+    const std::string nothing = dir.file("nothing_d.3d");
+    struct Case {
+        const char* name;
+        std::string picked;
+        SaveAnswer answer;
+        std::vector<std::string> errorPaths;
+    };
+    const Case cases[] = {
+        {"missing partner, edits not saved", lone, SaveAnswer::No, {dir.file("lone_a.3d")}},
+        {"missing partner, edits saved", lone, SaveAnswer::Yes, {dir.file("lone_a.3d")}},
+        {"data file a folder", folder, SaveAnswer::No, {folder}},
+        {"neither file there", nothing, SaveAnswer::No, {nothing, dir.file("nothing_a.3d")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopenRobot();
+        ui.errorPaths.clear();
+        ui.answers.push_back(c.answer);
+        openScripted(store, ui, c.picked);
+
+        Calls expected = {"chooseOpenPath", "askSaveChanges"};
+        expected.insert(expected.end(), c.errorPaths.size(), kOpenFailed);
+        EXPECT_EQ(ui.takeCalls(), expected) << "no stop of the playback, no new title, no refresh";
+        EXPECT_EQ(ui.errorPaths, c.errorPaths);
+        EXPECT_TRUE(store.modelOpen);
+        EXPECT_EQ(store.dataPath, robot.data);
+        EXPECT_EQ(store.animPath, robot.anim);
+        EXPECT_EQ(store.faceCount(), 5);
+        EXPECT_EQ(store.triangles.size(), 5u);
+        EXPECT_EQ(store.frames.size(), 3u);
+        EXPECT_EQ(store.currentFrame, 2);
+        EXPECT_EQ(store.modified, c.answer == SaveAnswer::No) << "only a save clears it";
+        EXPECT_TRUE(saveModel(store, ui)) << "the model held can still be saved";
+        EXPECT_EQ(readBytes(robot.data), robotBytes.data);
+    }
+}
+
+// A load that stops part-way leaves no count of the model it replaced: the
+// view shows no frames of it, the counts only what the new files gave.
+TEST_F(FileCommands, ALoadThatStopsShowsNothingOfTheModelBefore)
+{
+    PairBytes cut = makePair(4, 6, 2, 9);
+    putU16(cut.data, 0, 10); // ten faces promised, four there
+    const PairFiles files = writePair(dir.path(), "cut", cut);
+    ui.answers.push_back(SaveAnswer::No);
+    openScripted(store, ui, files.data);
+    EXPECT_EQ(store.dataPath, files.data);
+    EXPECT_EQ(store.heldFaceCount(), 4u);
+    EXPECT_EQ(store.vertexCount(), 6);
+    EXPECT_EQ(store.frameCount(), 0) << "the animation file was not read: not robot's 3 frames";
+    EXPECT_TRUE(store.frames.empty());
+}
+
+// Save As writes a new file: neither file of the open pair, under whatever
+// name, is replaced by the mesh data.
+TEST_F(FileCommands, SaveAsRefusesEitherFileOfTheOpenPair)
+{
+    std::error_code ec;
+    fs::create_directory(dir.path() / "sub");
+    const std::string symbolic = dir.file("symbolic_a.3d");
+    fs::create_symlink(robot.anim, symbolic, ec);
+#ifdef _WIN32
+    const bool haveSymbolic = !ec; // a privilege on Windows
+#else
+    ASSERT_FALSE(ec) << ec.message();
+    const bool haveSymbolic = true;
+#endif
+    const std::string hard = dir.file("hard_a.3d");
+    fs::create_hard_link(robot.anim, hard, ec);
+    ASSERT_FALSE(ec) << ec.message();
+    const std::string capitals = dir.file("ROBOT_A.3D");
+    const std::string fresh = dir.file("fresh_d.3d");
+    struct Case {
+        const char* name;
+        std::string target;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"the animation file", robot.anim, true},
+        {"the data file", robot.data, true},
+        {"the animation file through ..", (dir.path() / "sub" / ".." / "robot_a.3d").string(), true},
+        {"a symbolic link to the animation file", haveSymbolic ? symbolic : robot.anim, true},
+        {"a hard link to the animation file", hard, true},
+        {"the animation file in capitals", capitals, kNamesMatchWithoutCase},
+        {"a new file", fresh, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.dataPath = robot.data;
+        store.modified = true;
+        ui.errorPaths.clear();
+        ui.savePaths.push_back(c.target);
+        const SaveAsResult result = saveModelAs(store, ui);
+        EXPECT_EQ(readBytes(robot.anim), robotBytes.anim);
+        EXPECT_EQ(readBytes(robot.data), robotBytes.data);
+        if (c.refused) {
+            EXPECT_EQ(result, SaveAsFailed);
+            EXPECT_EQ(ui.takeCalls(), (Calls{"chooseSavePath", kFileOfOpenModel}));
+            EXPECT_EQ(ui.errorPaths, std::vector<std::string>{c.target});
+            EXPECT_EQ(store.dataPath, robot.data);
+            EXPECT_TRUE(store.modified);
+        } else {
+            EXPECT_EQ(result, SaveAsWritten);
+            EXPECT_EQ(readBytes(c.target), robotBytes.data);
+            ui.takeCalls();
+        }
+    }
+
+    // By its path even once gone: the pair's animation file would be mesh data.
+    store.dataPath = robot.data;
+    if (!fs::remove(robot.anim, ec))
+        return; // Windows lets no one remove the file the model holds open
+    ui.errorPaths.clear();
+    ui.savePaths.push_back(robot.anim);
+    EXPECT_EQ(saveModelAs(store, ui), SaveAsFailed);
+    EXPECT_EQ(ui.errorPaths, std::vector<std::string>{robot.anim});
+    EXPECT_FALSE(fs::exists(robot.anim));
+}
+
 TEST_F(FileCommands, ConfirmDropModel)
 {
     struct Case {
@@ -123,6 +258,8 @@ TEST_F(FileCommands, ConfirmDropModel)
          {"askSaveChanges", "chooseSavePath", title(saved)}},
         {"Yes, no file, cancelled", true, "", SaveAnswer::Yes, std::nullopt, false, true,
          {"askSaveChanges", "chooseSavePath"}},
+        {"Yes, no file, the animation file chosen", true, "", SaveAnswer::Yes, robot.anim, false, true,
+         {"askSaveChanges", "chooseSavePath", kFileOfOpenModel}},
         // The answer alone leaves the edits marked unsaved.
         {"No", true, robot.data, SaveAnswer::No, std::nullopt, true, true, {"askSaveChanges"}},
         {"Cancel", true, robot.data, SaveAnswer::Cancel, std::nullopt, false, true, {"askSaveChanges"}},
@@ -200,12 +337,12 @@ TEST_F(FileCommands, OpenPairFilesTakesBothPathsAsGivenAndAsksFirst)
     writeBytes(copy, makePair(3, 4, 3, 9).data);
 
     ui.answers.push_back(SaveAnswer::Cancel);
-    EXPECT_FALSE(openPairFiles(store, ui, {copy, robot.anim}, copy));
+    EXPECT_EQ(openPairFiles(store, ui, {copy, robot.anim}, copy), OpenOutcome::Cancelled);
     EXPECT_EQ(ui.takeCalls(), Calls{"askSaveChanges"});
     expectRobotStillOpen();
 
     ui.answers.push_back(SaveAnswer::No);
-    EXPECT_TRUE(openPairFiles(store, ui, {copy, robot.anim}, copy));
+    EXPECT_EQ(openPairFiles(store, ui, {copy, robot.anim}, copy), OpenOutcome::Opened);
     EXPECT_EQ(ui.takeCalls(), (Calls{"askSaveChanges", "stopPlayback", title(copy), "refreshFaceList"}));
     EXPECT_EQ(store.dataPath, copy);
     EXPECT_EQ(store.animPath, robot.anim);

@@ -70,10 +70,12 @@ const LoadCase kLoadCases[] = {
     {"both files missing", keep, Missing::Both, {kOpenFailed, kOpenFailed}, "da", 0, 0, 0, 0},
 };
 
+// The bytes that arrived, then nothing of what was held before: a load that
+// stops shows no count of the model it replaced.
 void expectHeaderPrefix(const std::uint8_t* held, std::size_t size, const Bytes& file, std::size_t replaced)
 {
     for (std::size_t i = 0; i < size; ++i)
-        EXPECT_EQ(held[i], i < replaced ? file[i] : kStale) << "header byte " << i;
+        EXPECT_EQ(held[i], i < replaced ? file[i] : 0) << "header byte " << i;
 }
 
 TEST(LoadPair, EachMutationReportsItsErrorAndKeepsWhatWasRead)
@@ -95,12 +97,13 @@ TEST(LoadPair, EachMutationReportsItsErrorAndKeepsWhatWasRead)
         ScriptedUi ui;
         openScripted(store, ui, files.data);
 
-        std::vector<std::string> expected = {"chooseOpenPath", "stopPlayback"};
+        // A pair that cannot be opened is told, and what was held stays as it was.
+        const bool opens = c.missing == Missing::None;
+        std::vector<std::string> expected = {"chooseOpenPath"};
+        if (opens)
+            expected.push_back("stopPlayback");
         expected.insert(expected.end(), c.errors.begin(), c.errors.end());
-        const bool exits = c.missing != Missing::None;
-        if (exits)
-            expected.push_back("exitProcess: 1");
-        else
+        if (opens)
             expected.insert(expected.end(), {"setTitle: Polyvane - " + files.data, "refreshFaceList"});
         EXPECT_EQ(ui.calls, expected);
         std::vector<std::string> paths;
@@ -108,9 +111,15 @@ TEST(LoadPair, EachMutationReportsItsErrorAndKeepsWhatWasRead)
             paths.push_back(*f == 'd' ? files.data : files.anim);
         EXPECT_EQ(ui.errorPaths, paths);
 
-        EXPECT_EQ(store.modelOpen, !exits);
-        expectHeaderPrefix(store.header.bytes.data(), 48, pair.data, c.dataHeaderBytes);
-        expectHeaderPrefix(store.animHeader.bytes.data(), 4, pair.anim, c.animHeaderBytes);
+        EXPECT_EQ(store.modelOpen, opens);
+        if (opens) {
+            expectHeaderPrefix(store.header.bytes.data(), 48, pair.data, c.dataHeaderBytes);
+            expectHeaderPrefix(store.animHeader.bytes.data(), 4, pair.anim, c.animHeaderBytes);
+        } else {
+            const auto stale = [](std::uint8_t b) { return b == kStale; };
+            EXPECT_TRUE(std::all_of(store.header.bytes.begin(), store.header.bytes.end(), stale));
+            EXPECT_TRUE(std::all_of(store.animHeader.bytes.begin(), store.animHeader.bytes.end(), stale));
+        }
 
         ASSERT_EQ(store.triangles.size(), c.triangles);
         for (std::size_t t = 0; t < c.triangles; ++t)
@@ -232,7 +241,7 @@ TEST(LoadPair, ReadOnlyDataFileCannotBeOpened)
     ModelStore store;
     ScriptedUi ui;
     openScripted(store, ui, files.data);
-    EXPECT_EQ(ui.calls, (std::vector<std::string>{"chooseOpenPath", "stopPlayback", kOpenFailed, "exitProcess: 1"}));
+    EXPECT_EQ(ui.calls, (std::vector<std::string>{"chooseOpenPath", kOpenFailed}));
     EXPECT_FALSE(store.modelOpen);
 
     // A reader that does not save opens the same pair.

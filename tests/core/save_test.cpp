@@ -212,10 +212,13 @@ TEST(SaveModel, IncompleteModelIsNeverWritten)
         LoadedPair loaded(pair);
         loaded.store.modified = true;
 
+        loaded.ui.errorPaths.clear();
         saveModel(loaded.store, loaded.ui);
         EXPECT_EQ(loaded.ui.takeCalls(), std::vector<std::string>{kIncomplete});
         EXPECT_EQ(saveModelAs(loaded.store, loaded.ui), SaveAsFailed);
         EXPECT_EQ(loaded.ui.takeCalls(), std::vector<std::string>{kIncomplete});
+        // Named like every other error: the file that was not read whole.
+        EXPECT_EQ(loaded.ui.errorPaths, (std::vector<std::string>{loaded.files.data, loaded.files.data}));
 
         EXPECT_EQ(readBytes(loaded.files.data), pair.data);
         EXPECT_EQ(namesIn(loaded.dir.path()), (std::set<std::string>{"robot_d.3d", "robot_a.3d"}));
@@ -349,10 +352,9 @@ TEST(WriteDataFile, NamesAsLongAsTheSystemAllowsSave)
     for (const std::string& target : {dir.file(longAscii), dir.file(longCjk), nearPathMax}) {
         SCOPED_TRACE(target.size());
         LoadedPair loaded(makePair(5, 4, 2));
-        for (int save = 0; save < 2; ++save) { // creates, then replaces
-            loaded.ui.savePaths.push_back(target);
-            EXPECT_EQ(saveModelAs(loaded.store, loaded.ui), SaveAsWritten);
-        }
+        loaded.ui.savePaths.push_back(target);
+        EXPECT_EQ(saveModelAs(loaded.store, loaded.ui), SaveAsWritten); // creates
+        EXPECT_TRUE(saveModel(loaded.store, loaded.ui));                // replaces
         EXPECT_EQ(loaded.ui.errorPaths, std::vector<std::string>{});
         EXPECT_EQ(readBytes(target), loaded.pair.data);
         for (const std::string& name : namesIn(fs::path(target).parent_path()))

@@ -95,10 +95,6 @@ void ScriptedUi::stopPlayback()
     calls.push_back("stopPlayback");
 }
 
-void ScriptedUi::exitProcess(int status)
-{
-    calls.push_back("exitProcess: " + std::to_string(status));
-}
 
 std::vector<std::string> ScriptedUi::takeCalls()
 {

@@ -35,7 +35,6 @@ public:
     void setTitle(const std::string& title) override;
     void refreshFaceList() override;
     void stopPlayback() override;
-    void exitProcess(int status) override;
 
     // The calls recorded since the last take, which forgets them.
     std::vector<std::string> takeCalls();

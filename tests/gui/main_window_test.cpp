@@ -352,8 +352,10 @@ TEST_F(ShellTest, HighlightsFollowEveryChangeOfTheListSelection)
     EXPECT_TRUE(records.highlights.empty());
 }
 
-// The message names the partner the pairing rule looked for.
-TEST_F(ShellTest, AMissingPartnerFileEndsTheProcessWithStatusOneAfterOneMessage)
+// Only the model named on the command line ends the run when it cannot be
+// opened (File > Open keeps the editor); the message names the partner the
+// pairing rule looked for.
+TEST_F(ShellTest, AStartModelWithoutItsPartnerEndsTheProcessWithStatusOneAfterOneMessage)
 {
     const std::string folder = testFolder("missing_partner");
     const std::string dataPath = writeThreeFaces(folder);
@@ -370,8 +372,7 @@ TEST_F(ShellTest, AMissingPartnerFileEndsTheProcessWithStatusOneAfterOneMessage)
     EXPECT_EXIT(
         {
             prompts.echoMessages = true;
-            startEditor();
-            openModel(dataPath);
+            startEditor().OpenCommandLineFile(dataPath);
         },
         testing::ExitedWithCode(1), oneMessage);
 }
@@ -426,8 +427,11 @@ TEST_F(ShellTest, ALoadThatStopsPartWayLeavesEveryWindowShowingWhatWasRead)
         EXPECT_EQ(prompts.messages[0].text, wxString::FromUTF8("Unexpected end of file. File is possibly corrupted\n" +
                                                               (c.partner == "a" ? animPath : dataPath)));
         EXPECT_EQ(main.GetTitle(), wxString::FromUTF8("Polyvane - " + dataPath));
-        EXPECT_EQ(countText(main, IDC_POLY_COUNT), "6");
+        EXPECT_EQ(countText(main, IDC_POLY_COUNT), wxString::Format("%ld", c.rows)) << "the faces read, as listed";
         EXPECT_EQ(main.faceList().GetItemCount(), c.rows);
+        if (c.partner == "d") {
+            EXPECT_EQ(main.viewWindow().GetTitle(), "View of Model") << "no frames read, none of small's shown";
+        }
 
         main.viewWindow().OnAnimForward();
         const wxSize canvas = main.viewWindow().Canvas()->GetClientSize();
