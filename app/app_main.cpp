@@ -31,5 +31,9 @@ int main(int argc, char** argv)
     wxDISABLE_DEBUG_SUPPORT();
     // The toolkit takes the application object made here rather than one of its own.
     wxApp::SetInstance(new CEditorApp(line.modelPath));
-    return wxEntry(argc, argv);
+    // It gets none of the arguments: it has no options to take here, and it
+    // would warn about, and drop, a path it cannot convert to its text.
+    int toolkitArgc = 1;
+    char* toolkitArgv[] = {argv[0], nullptr};
+    return wxEntry(toolkitArgc, toolkitArgv);
 }

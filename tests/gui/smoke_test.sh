@@ -1,8 +1,9 @@
 #!/bin/sh
-# The built editor as a user starts it: --help and --version answer without a
-# display; a model named on the command line opens in the main window, and
-# Escape there ends the editor with status 0; a path that cannot be opened is
-# told and ends it with status 1.
+# The built editor as a user starts it: --help, --version and a command line
+# in error answer without a display; a model named on the command line opens
+# in the main window, also by a name that is not UTF-8, and Escape there ends
+# the editor with status 0; a path that cannot be opened is told and ends it
+# with status 1.
 # Usage: smoke_test.sh MODEL EDITOR... (the editor, or an emulator and the editor)
 set -u
 model=$1
@@ -29,6 +30,11 @@ without_display() {
 version=$(without_display "$@" --version) || fail "--version failed"
 [ "$version" = "Polyvane 1.0" ] || fail "--version printed: $version"
 without_display "$@" --help | grep -q '^Usage: polyvane \[MODEL\]' || fail "--help printed no usage"
+problem=$(without_display "$@" --bogus 2>&1)
+status=$?
+[ "$status" -eq 2 ] || fail "--bogus ended with status $status: $problem"
+[ "$problem" = "polyvane: unknown option --bogus
+Try 'polyvane --help'." ] || fail "--bogus printed: $problem"
 
 find_window() {
     i=0
@@ -38,6 +44,22 @@ find_window() {
             echo "$id"
             return 0
         fi
+        sleep 0.1
+        i=$((i + 1))
+    done
+    return 1
+}
+
+# The visible window titled exactly $1.
+find_titled() {
+    i=0
+    while [ $i -lt 100 ]; do
+        for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+            if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
+                echo "$id"
+                return 0
+            fi
+        done
         sleep 0.1
         i=$((i + 1))
     done
@@ -75,6 +97,32 @@ xdotool windowfocus --sync "$main" key Escape
 wait_end "$pid" || fail "the editor did not end after Escape"
 echo "editor exit status: $status"
 [ "$status" -eq 0 ] || fail "Escape ended the editor with status $status"
+
+# A Linux file name in Latin-1 (café, the é one byte 0xE9), in a UTF-8 locale
+# and in the C locale: the model opens, its frames in the view's title.
+case "$1" in
+*wine*) ;;
+*)
+    folder=$(mktemp -d)
+    trap 'rm -rf "$XDG_CONFIG_HOME" "$folder"' EXIT
+    latin1_data="$folder/$(printf 'caf\351')_d.3d"
+    cp "$model" "$latin1_data"
+    cp "${model%_d.3d}_a.3d" "$folder/$(printf 'caf\351')_a.3d"
+    for locale in C.UTF-8 C; do
+        LC_ALL=$locale "$@" "$latin1_data" &
+        pid=$!
+        # xdotool's search cannot match a title outside Latin-1: each is read back whole.
+        if ! main=$(find_titled "Polyvane - $folder/$(printf 'caf\357\277\275')_d.3d") ||
+            ! find_window '^View of Model - frame 0 of' >/dev/null; then
+            kill "$pid" 2>/dev/null
+            fail "a model named in Latin-1 did not open in the $locale locale"
+        fi
+        xdotool windowfocus --sync "$main" key Escape
+        wait_end "$pid" || fail "the editor did not end after Escape"
+        [ "$status" -eq 0 ] || fail "Escape ended the editor with status $status"
+    done
+    ;;
+esac
 
 # Neither file of the pair is there: two messages, then status 1.
 "$@" /nonexistent/missing_d.3d &
