@@ -91,7 +91,7 @@ protected:
         // The whole sample package: its script's sequences and skins reach the view too.
         fs::copy(POLYVANE_SAMPLES_DIR, folder_, fs::copy_options::recursive);
         dataPath_ = folder_ + "/weathervane_d.3d";
-        copyPath_ = folder_ + "/copy_d.3d";
+        copyPaths_ = {folder_ + "/copy_d.3d", folder_ + "/copy2_d.3d"};
         startEditor();
         openModel(dataPath_);
         savePath_ = dataPath_;
@@ -244,14 +244,17 @@ protected:
             EXPECT_EQ(fileBytes(savePath_), heldBytes()) << "Save writes the header and triangles held";
             savedStep_ = step_;
             break;
-        case Action::SaveAs:
+        case Action::SaveAs: {
             note() << "Save As";
-            prompts.fileChoices.push_back(wxString::FromUTF8(copyPath_));
+            // Save As writes a new file, never the one Save writes: the other copy.
+            const std::string copy = savePath_ == copyPaths_[0] ? copyPaths_[1] : copyPaths_[0];
+            prompts.fileChoices.push_back(wxString::FromUTF8(copy));
             mainMenu(main(), ID_FILE_SAVEAS);
-            EXPECT_EQ(fileBytes(copyPath_), heldBytes()) << "Save As writes the header and triangles held";
-            savePath_ = copyPath_;
+            EXPECT_EQ(fileBytes(copy), heldBytes()) << "Save As writes the header and triangles held";
+            savePath_ = copy;
             savedStep_ = step_;
             break;
+        }
         case Action::Reopen:
             reopen(random, trianglesBefore);
             trianglesMayChange = true;
@@ -424,7 +427,7 @@ protected:
     std::array<long, kActionKinds> leftSelection_{};
     std::string folder_;
     std::string dataPath_;
-    std::string copyPath_;
+    std::array<std::string, 2> copyPaths_;
     // What File > Save writes: the opened file, or the last Save As target.
     std::string savePath_;
     // What Undo and Redo must give back: the faces after each step since the
