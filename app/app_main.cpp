@@ -14,6 +14,7 @@ int main(int argc, char** argv)
 {
     // The texts end their lines with LF on every system.
     setBinaryMode(stdout);
+    setBinaryMode(stderr);
     const EditorCommandLine line = parseEditorCommandLine(programArguments(argc, argv));
     switch (line.action) {
     case EditorCommandLine::Action::Help:
