@@ -36,7 +36,6 @@ public:
     void setTitle(const std::string&) override {}
     void refreshFaceList() override {}
     void stopPlayback() override {}
-    void exitProcess(int) override {}
 };
 
 void writeScript(const fs::path& path, bool withImport)

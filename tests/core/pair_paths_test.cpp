@@ -121,12 +121,10 @@ TEST(PairPaths, TwoPathsOfOneFileAreRefusedBeforeAnythingIsRead)
         SCOPED_TRACE(data);
         ModelStore store;
         ScriptedUi ui;
-        EXPECT_TRUE(openPairFiles(store, ui, {data, anim}, data));
+        EXPECT_EQ(openPairFiles(store, ui, {data, anim}, data), OpenOutcome::Failed);
         EXPECT_FALSE(store.modelOpen);
         EXPECT_EQ(ui.takeCalls(), (std::vector<std::string>{
-                                      "stopPlayback",
-                                      "showFileError: The mesh data file and the animation file are the same file",
-                                      "exitProcess: 1"}));
+                                      "showFileError: The mesh data file and the animation file are the same file"}));
         EXPECT_EQ(ui.errorPaths, std::vector<std::string>{anim});
     }
     // Picked by a script that names the file twice.
