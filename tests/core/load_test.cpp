@@ -196,14 +196,15 @@ TEST(LoadPair, OverlappingFramesAreHeldOnlyAsFarAsTheFileJustifies)
         pair.anim.resize(kAnimHeaderSize + (std::size_t{c.frames} - 1) * c.field + 4 * kManyVertices);
         ModelStore store;
         ScriptedUi ui;
-        openScripted(store, ui, writePair(dir.path(), "overlap", pair).data);
+        const PairFiles files = writePair(dir.path(), "overlap", pair);
+        openScripted(store, ui, files.data);
         if (c.whole) {
             EXPECT_TRUE(ui.errorPaths.empty());
             EXPECT_EQ(store.frames.size(), c.frames);
             EXPECT_FALSE(store.isIncomplete());
             continue;
         }
-        EXPECT_EQ(ui.errorPaths, std::vector<std::string>{dir.path().string() + "/overlap_a.3d"});
+        EXPECT_EQ(ui.errorPaths, std::vector<std::string>{files.anim});
         EXPECT_NE(std::find(ui.calls.begin(), ui.calls.end(), "showFileError: Not enough memory to hold this model"),
                   ui.calls.end());
         EXPECT_GT(store.frames.size(), 0u);
