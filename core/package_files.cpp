@@ -67,7 +67,11 @@ struct ReadBudget {
     std::size_t kept = 0;
 };
 
-std::optional<std::string> readScriptFile(const fs::path& path, ReadBudget& budget)
+// How much of a script is kept: its directive lines, or for a tool that
+// points at lines, its whole text.
+enum class ScriptKeep { DirectiveLines, WholeText };
+
+std::optional<std::string> readScriptFile(const fs::path& path, ReadBudget& budget, ScriptKeep keep)
 {
     std::FILE* file = openRegularFile(path.u8string(), "rb");
     if (!file)
@@ -83,12 +87,14 @@ std::optional<std::string> readScriptFile(const fs::path& path, ReadBudget& budg
     budget.read += bytes.size();
     if (failed || budget.read > kMaxScriptBytesRead)
         return std::nullopt;
-    return scriptDirectiveLines(scriptCharacters(std::move(bytes)));
+    std::string text = scriptCharacters(std::move(bytes));
+    return keep == ScriptKeep::WholeText ? text : scriptDirectiveLines(text);
 }
 
-// The directive lines of Classes/*.uc under folder, in name order so the
-// first match is always the same.
-std::vector<ScriptText> readScripts(const fs::path& folder, FolderNames& names, ReadBudget& budget)
+// The directive lines (or texts) of Classes/*.uc under folder, in name order
+// so the first match is always the same.
+std::vector<ScriptText> readScripts(const fs::path& folder, FolderNames& names, ReadBudget& budget,
+                                    ScriptKeep keep = ScriptKeep::DirectiveLines)
 {
     std::vector<ScriptText> scripts;
     const std::optional<fs::path> classes = names.child(folder, "Classes");
@@ -103,7 +109,7 @@ std::vector<ScriptText> readScripts(const fs::path& folder, FolderNames& names, 
     for (const fs::path& path : paths) {
         if (budget.read >= kMaxScriptBytesRead || budget.kept >= kMaxDirectiveBytesKept)
             break;
-        if (std::optional<std::string> text = readScriptFile(path, budget)) {
+        if (std::optional<std::string> text = readScriptFile(path, budget, keep)) {
             if (text->empty())
                 continue;
             budget.kept += text->size();
@@ -232,4 +238,13 @@ std::vector<PackageInfo> findPackageMeshes(const std::string& dataPath, const st
 std::optional<PairPaths> findScriptPair(const std::string& pickedPath)
 {
     return withoutThrowing([&] { return lookUpScriptPair(pickedPath); });
+}
+
+std::vector<ScriptText> readClassScripts(const std::string& packageFolder)
+{
+    return withoutThrowing([&] {
+        FolderNames names;
+        ReadBudget budget;
+        return readScripts(fs::u8path(packageFolder), names, budget, ScriptKeep::WholeText);
+    });
 }

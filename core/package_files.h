@@ -25,3 +25,8 @@ std::optional<PairPaths> findScriptPair(const std::string& pickedPath);
 // relative (separated by '/' or '\', any case) under folder, as the file
 // system spells it; nothing when no such file or folder exists.
 std::optional<std::string> findPathNoCase(const std::string& folder, const std::string& relative);
+
+// The whole texts of a package folder's Classes/*.uc, read as the package
+// reader reads them (bounded, in name order), for tools that point at lines;
+// empty when there are none.
+std::vector<ScriptText> readClassScripts(const std::string& packageFolder);

@@ -468,3 +468,37 @@ std::string scriptDirectiveLines(std::string_view text)
     });
     return kept;
 }
+
+bool ScriptDirective::is(std::string_view first, std::string_view second) const
+{
+    return words.size() >= 2 && equalsNoCase(words[0], first) && equalsNoCase(words[1], second);
+}
+
+std::optional<std::string> ScriptDirective::value(std::string_view key) const
+{
+    for (auto it = values.rbegin(); it != values.rend(); ++it)
+        if (equalsNoCase(it->first, key))
+            return it->second;
+    return std::nullopt;
+}
+
+std::vector<ScriptDirective> listScriptDirectives(std::string_view text)
+{
+    std::vector<ScriptDirective> listed;
+    int lineNumber = 0;
+    // Every line of the text comes by, comments blanked, so the count is the text's.
+    forEachCodeLine(text, [&](std::string_view line) {
+        ++lineNumber;
+        const std::size_t at = execStart(line);
+        if (at == std::string_view::npos)
+            return;
+        const Directive directive = parseDirective(line, at);
+        ScriptDirective copy;
+        copy.line = lineNumber;
+        copy.words.assign(directive.words.begin(), directive.words.end());
+        for (const auto& [key, value] : directive.values)
+            copy.values.emplace_back(key, value);
+        listed.push_back(std::move(copy));
+    });
+    return listed;
+}

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -103,3 +104,19 @@ std::string scriptCharacters(std::string bytes);
 // textures, comments taken out, one per line; the rest of a script is code
 // the package reader has no use for.
 std::string scriptDirectiveLines(std::string_view text);
+
+// One #exec line of a script as the package reader parses it, with its line
+// number, for tools that point at the line.
+struct ScriptDirective {
+    int line = 0;                   // from 1
+    std::vector<std::string> words; // the bare words, e.g. MESH SEQUENCE
+    std::vector<std::pair<std::string, std::string>> values; // KEY=value, quotes removed
+
+    // Whether the first two words are these (any case).
+    bool is(std::string_view first, std::string_view second) const;
+    // The last value given for key (any case); none when not given.
+    std::optional<std::string> value(std::string_view key) const;
+};
+
+// Every #exec line of a script's text, in order, comments passed over.
+std::vector<ScriptDirective> listScriptDirectives(std::string_view text);
