@@ -5,10 +5,12 @@
 #include "attribute_edit.h"
 #include "face_selector.h"
 #include "face_table.h"
+#include "game_profile.h"
 
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 struct InfoOptions {
     std::string model;
@@ -45,9 +47,17 @@ struct SeqOptions {
     std::optional<std::string> mesh; // the mesh's sequences; the default mesh's when not given
 };
 
+struct CheckOptions {
+    std::vector<std::string> paths;
+    Game game = Game::Unreal;
+    TableFormat format = TableFormat::Text;
+    bool strict = false;
+};
+
 int runInfo(const InfoOptions& options, std::ostream& out, std::ostream& err);
 int runFaces(const FacesOptions& options, std::ostream& out, std::ostream& err);
 int runSet(const SetOptions& options, std::ostream& out, std::ostream& err);
 int runFrame(const FrameOptions& options, std::ostream& out, std::ostream& err);
 int runSeq(const SeqOptions& options, std::ostream& out, std::ostream& err);
 int runUc(const ModelOptions& options, std::ostream& out, std::ostream& err);
+int runCheck(const CheckOptions& options, std::ostream& out, std::ostream& err);

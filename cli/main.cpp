@@ -45,6 +45,11 @@ CLI::Validator decimalNumber(const std::string& what, long max)
         range);
 }
 
+std::string checkGameName(const std::string& text)
+{
+    return gameNamed(text) ? "" : "not a game: give one of " + gameNameList();
+}
+
 std::string commandName(const CLI::App& app)
 {
     const std::vector<CLI::App*> chosen = app.get_subcommands();
@@ -158,6 +163,21 @@ int parseAndRun(int argc, char** argv)
     CLI::App* ucCommand = app.add_subcommand("uc", "Write a starting import script for the pair to stdout");
     ucCommand->add_option("MODEL", uc.model, kModelHelp)->required();
 
+    CheckOptions check;
+    CLI::App* checkCommand = app.add_subcommand(
+        "check", "Everything the game's engine silently breaks on, for model files, package folders or any folders");
+    checkCommand->add_option("PATH", check.paths,
+                             "a model file (either of a pair), a package folder (the pairs its scripts import) or any "
+                             "folder (searched for pairs to the bottom)")
+        ->required();
+    std::string game = "unreal";
+    checkCommand->add_option("--game", game, "the game whose rules apply: " + gameNameList() + " (default unreal)")
+        ->check(checkGameName, "GAME");
+    std::string checkFormat = "text";
+    checkCommand->add_option("--format", checkFormat, "text, csv or json")
+        ->check(CLI::IsMember({"text", "csv", "json"}));
+    checkCommand->add_flag("--strict", check.strict, "Exit with status 3 on any warning too, not only on errors");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -183,6 +203,11 @@ int parseAndRun(int argc, char** argv)
     }
     if (*ucCommand)
         return runUc(uc, std::cout, std::cerr);
+    if (*checkCommand) {
+        check.game = *gameNamed(game);
+        check.format = formats.at(checkFormat);
+        return runCheck(check, std::cout, std::cerr);
+    }
 
     set.faces = *parseFaceSelector(faceSelector);
     if (*styleOption)

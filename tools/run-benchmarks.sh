@@ -32,6 +32,9 @@ $build/tools/make_large_pair "$data" largest
 # and refuses frames of 8,192 vertices or more, the largest pair among them:
 # it is compared on the largest pair it reads.
 $build/tools/make_large_pair "$data" assimp_readable 65535 8191 200
+# A mod's worth for check: 1,000 pairs of 100 to 2,000 faces in ten packages.
+rm -rf "$data/check_corpus"
+$build/tools/make_check_corpus "$data/check_corpus" 1000
 
 on_xvfb() {
     xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
@@ -102,6 +105,20 @@ cli=$build/cli/polyvane-cli
     else
         printf 'ROW\tassimp info, 65535 faces, 8191 vertices\tfailed\t-\t-\t-\treport the ratio\treported\n'
     fi
+    # check of a whole mod: median of three runs.
+    : >"$out/check.times"
+    for run in 1 2 3; do
+        start=$(date +%s%N)
+        $cli check "$data/check_corpus" >"$out/check.txt" 2>&1 || true
+        end=$(date +%s%N)
+        echo $((end - start)) >>"$out/check.times"
+    done
+    ms=$(sort -n "$out/check.times" | sed -n 2p | awk '{ printf "%.0f", $1 / 1e6 }')
+    rm -f "$out/check.times"
+    awk -v a="$ms" 'BEGIN {
+        printf "ROW\tpolyvane-cli check, 1,000 models in 10 package folders, whole process\t%s ms\t-\t-\t-\t< 10000 ms\t%s\n",
+            a, a < 10000 ? "holds" : "MISSED"
+    }'
 } >"$out/cli.txt"
 
 cat "$out/core.txt" "$out/package.txt" "$out/shell.txt" "$out/shell_faces_hidden.txt" "$out/view.txt" "$out/cli.txt" |

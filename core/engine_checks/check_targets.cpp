@@ -71,8 +71,10 @@ void findImportedPairs(const fs::path& folder, CheckTargets& targets)
             const std::string where = script.path + " line " + std::to_string(directive.line);
             const std::optional<std::string> data = dataFile ? findPathNoCase(folder.u8string(), *dataFile) : std::nullopt;
             if (!data) {
+                std::string named = dataFile.value_or("");
+                std::replace(named.begin(), named.end(), '\\', '/');
                 targets.problems.push_back(std::string(fileErrorText(ErrOpenFailed)) + ": " +
-                                           (folder / fs::u8path(dataFile.value_or(""))).u8string() +
+                                           (folder / fs::u8path(named)).u8string() +
                                            " (DATAFILE of the MESH IMPORT at " + where + ")");
                 continue;
             }

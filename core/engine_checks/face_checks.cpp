@@ -65,9 +65,11 @@ void addIfAny(std::vector<Finding>& findings, FindingId id, const ModelStore& st
         findings.push_back({id, store.dataPath, std::move(faces), 0, message});
 }
 
-std::string facesText(const std::vector<int>& faces)
+// "1 face (4) has" / "3 faces (4, 7 and 9) have"
+std::string facesDo(const std::vector<int>& faces, const char* one, const char* many)
 {
-    return countedText(faces.size(), "face", "faces") + " (" + listedNumbers(faces) + ")";
+    return countedText(faces.size(), "face", "faces") + " (" + listedNumbers(faces) + ") " +
+           (faces.size() == 1 ? one : many);
 }
 
 void checkFaceFields(const ModelStore& store, const GameProfile& profile, std::vector<Finding>& findings)
@@ -93,21 +95,21 @@ void checkFaceFields(const ModelStore& store, const GameProfile& profile, std::v
             material8.push_back(face);
     }
     addIfAny(findings, FindingId::VertexOutOfRange, store, outOfRange,
-             facesText(outOfRange) + " name a vertex at or past the vertex count " + std::to_string(vertices) +
+             facesDo(outOfRange, "names", "name") + " a vertex at or past the vertex count " + std::to_string(vertices) +
                  ": the game's renderer reads memory past the frame");
     addIfAny(findings, FindingId::StyleWithoutMeaning, store, meaningless,
-             facesText(meaningless) + " have a style the game gives no meaning (" +
+             facesDo(meaningless, "has", "have") + " a style the game gives no meaning (" +
                  listedNumbers(std::vector<int>(styles.begin(), styles.end())) +
                  "): they are drawn as opaque one-sided faces");
     addIfAny(findings, FindingId::Material16OrMore, store, material16,
-             facesText(material16) + " use texture number 16 or more: the game stops on an assertion when it draws "
+             facesDo(material16, "uses", "use") + " texture number 16 or more: the game stops on an assertion when it draws "
                                      "them; use 0-7");
     addIfAny(findings, FindingId::Material8OrMore, store, material8,
-             facesText(material8) + " use texture number 8-15: an actor's MultiSkins has 8 slots, so no skin can be "
+             facesDo(material8, "uses", "use") + " texture number 8-15: an actor's MultiSkins has 8 slots, so no skin can be "
                                     "given to them per actor");
     if (weapons.size() > 1)
         addIfAny(findings, FindingId::SeveralWeaponTriangles, store, weapons,
-                 facesText(weapons) + " are weapon triangles (style 8): the last one drawn wins, keep one");
+                 facesDo(weapons, "is a", "are") + " weapon triangles (style 8): the last one drawn wins, keep one");
 }
 
 void checkDuplicates(const ModelStore& store, std::vector<Finding>& findings)
@@ -122,7 +124,7 @@ void checkDuplicates(const ModelStore& store, std::vector<Finding>& findings)
             repeats.push_back(static_cast<int>(t));
     }
     addIfAny(findings, FindingId::DuplicateFaces, store, repeats,
-             facesText(repeats) + " use the same three vertices as an earlier face (same or mirrored): they "
+             facesDo(repeats, "uses", "use") + " the same three vertices as an earlier face (same or mirrored): they "
                                   "z-fight and cost drawing time");
 }
 
@@ -157,12 +159,13 @@ void checkAreas(const ModelStore& store, std::vector<Finding>& findings)
         }
     }
     addIfAny(findings, FindingId::DegenerateWeaponTriangle, store, weaponFlat,
-             "the weapon triangle of " + facesText(weaponFlat) + " has corners that coincide or lie in a line (first in "
+             std::string(weaponFlat.size() == 1 ? "weapon triangle " : "weapon triangles ") + listedNumbers(weaponFlat) +
+                 (weaponFlat.size() == 1 ? " has" : " have") + " corners that coincide or lie in a line (first in "
                  "frame " + std::to_string(firstFlatWeaponFrame) + "): the weapon has no orientation there");
     addIfAny(findings, FindingId::ZeroAreaFaces, store, flatAlways,
-             facesText(flatAlways) + " have no area in any frame: nothing is drawn for them");
+             facesDo(flatAlways, "has", "have") + " no area in any frame: nothing is drawn for them");
     addIfAny(findings, FindingId::ZeroAreaFaces, store, flatAtStart,
-             facesText(flatAtStart) + " have no area in frame 0, though they do in later frames");
+             facesDo(flatAtStart, "has", "have") + " no area in frame 0, though they do in later frames");
 }
 
 void checkUnusedVertices(const ModelStore& store, std::vector<Finding>& findings)

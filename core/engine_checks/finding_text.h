@@ -9,3 +9,6 @@
 std::string countedText(std::size_t count, const char* one, const char* many);
 // "5, 9 and 12", the first few of a long list and "and N more".
 std::string listedNumbers(const std::vector<int>& numbers);
+// Ascending numbers as runs, "0-3,7,9-10", as the command line's face lists
+// take them.
+std::string numberRanges(const std::vector<int>& numbers);

@@ -74,8 +74,26 @@ TestPair cleanPair(AnimLayout layout)
     return pair;
 }
 
+TestPair tetrahedronPair(AnimLayout layout)
+{
+    const Vec3f corners[] = {{0, 0, 0}, {8, 0, 0}, {0, 8, 0}, {0, 0, 8}};
+    TestPair pair;
+    pair.vertexCount = 4;
+    pair.layout = layout;
+    pair.faces = {{0, 1, 2, 0x00, 0}, {0, 2, 3, 0x00, 0}, {0, 3, 1, 0x13, 1}, {1, 3, 2, 0x01, 1}};
+    for (float scale : {1.0f, 2.0f}) {
+        Frame frame;
+        for (const Vec3f& corner : corners)
+            appendEncodedVertex(frame, layout, {corner.x * scale, corner.y * scale, corner.z * scale});
+        pair.frames.push_back(frame);
+    }
+    return pair;
+}
+
 PairFiles writePair(const TestPair& pair, const std::filesystem::path& stem)
 {
+    if (stem.has_parent_path())
+        std::filesystem::create_directories(stem.parent_path());
     PairFiles files{stem.string() + "_d.3d", stem.string() + "_a.3d"};
     writeBytes(files.data, pair.dataBytes());
     writeBytes(files.anim, pair.animBytes());

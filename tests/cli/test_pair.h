@@ -37,12 +37,16 @@ struct TestPair {
 // at (-v, 2f, v / 4), exact in either layout.
 TestPair cleanPair(AnimLayout layout = AnimLayout::Packed);
 
+// Four vertices, four faces that have area in both frames, materials 0
+// and 1, no weapon triangle: a model the engine checks find nothing in.
+TestPair tetrahedronPair(AnimLayout layout = AnimLayout::Packed);
+
 struct PairFiles {
     std::filesystem::path data;
     std::filesystem::path anim;
 };
 
-// Writes stem_d.3d and stem_a.3d.
+// Writes stem_d.3d and stem_a.3d, making stem's folder if need be.
 PairFiles writePair(const TestPair& pair, const std::filesystem::path& stem);
 
 std::vector<std::uint8_t> readBytes(const std::filesystem::path& path);

@@ -13,24 +13,7 @@ void writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes)
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-const Vec3f kCorners[] = {{0, 0, 0}, {8, 0, 0}, {0, 8, 0}, {0, 0, 8}};
-
 } // namespace
-
-TestPair cleanModel(AnimLayout layout)
-{
-    TestPair pair;
-    pair.vertexCount = 4;
-    pair.layout = layout;
-    pair.faces = {{0, 1, 2, 0x00, 0}, {0, 2, 3, 0x00, 0}, {0, 3, 1, 0x13, 1}, {1, 3, 2, 0x01, 1}};
-    for (float scale : {1.0f, 2.0f}) {
-        Frame frame;
-        for (const Vec3f& corner : kCorners)
-            appendEncodedVertex(frame, layout, {corner.x * scale, corner.y * scale, corner.z * scale});
-        pair.frames.push_back(frame);
-    }
-    return pair;
-}
 
 void moveVertex(TestPair& pair, std::size_t frame, std::size_t vertex, Vec3f position)
 {

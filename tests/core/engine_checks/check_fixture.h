@@ -1,7 +1,7 @@
 #pragma once
-// Small models for the engine checks: a clean tetrahedron that gives no
-// finding, written to a folder of each test's own and checked as the
-// command line checks a pair.
+// The engine checks' tests: pairs (tetrahedronPair gives no finding)
+// written to a folder of each test's own and checked as the command line
+// checks a pair.
 
 #include "check_run.h"
 #include "test_pair.h"
@@ -11,9 +11,6 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-
-// Four vertices, four faces of area in both frames, materials 0 and 1.
-TestPair cleanModel(AnimLayout layout = AnimLayout::Packed);
 
 // Moves vertex v of frame f to position.
 void moveVertex(TestPair& pair, std::size_t frame, std::size_t vertex, Vec3f position);

@@ -26,7 +26,7 @@ void setStyle(TestPair& pair, std::size_t face, std::uint8_t style)
 
 const ModelRow kRows[] = {
     {"clean", [](TestPair&) {}, {}, {}},
-    {"clean_16bit", [](TestPair& p) { p = cleanModel(AnimLayout::Int16); }, {}, {}},
+    {"clean_16bit", [](TestPair& p) { p = tetrahedronPair(AnimLayout::Int16); }, {}, {}},
     {"vertex_out_of_range", [](TestPair& p) { p.faces[3].c = 4; }, {"vertex-out-of-range"}, {3}},
     {"style_6", [](TestPair& p) { setStyle(p, 1, 6); }, {"style-without-meaning"}, {1}},
     {"style_9_and_15", [](TestPair& p) { setStyle(p, 0, 9), setStyle(p, 2, 15); }, {"style-without-meaning"}, {0, 2}},
@@ -93,7 +93,7 @@ class ModelRows : public CheckTest, public ::testing::WithParamInterface<ModelRo
 
 TEST_P(ModelRows, FindsExactlyItsCodes)
 {
-    TestPair pair = cleanModel();
+    TestPair pair = tetrahedronPair();
     GetParam().change(pair);
     const PairCheck result = check(pair, GetParam().game);
     ASSERT_TRUE(result.fileErrors.empty()) << result.fileErrors.front();
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(EngineChecks, ModelRows, ::testing::ValuesIn(kRows),
 // An exporter's 76-byte header: the records are shifted by 28 bytes.
 TEST_F(CheckTest, HeaderWriterBugIsFoundAndTheShiftedFacesAreNotChecked)
 {
-    const TestPair pair = cleanModel();
+    const TestPair pair = tetrahedronPair();
     std::vector<std::uint8_t> data = pair.dataBytes();
     data.insert(data.begin() + kMeshHeaderSize, 28, 0x7F);
     const PairCheck result = checkBytes(data, pair.animBytes());
@@ -120,14 +120,14 @@ TEST_F(CheckTest, HeaderWriterBugIsFoundAndTheShiftedFacesAreNotChecked)
 // 28 trailing bytes whose records from 76 would be garbage are just trailing bytes.
 TEST_F(CheckTest, TwentyEightTrailingBytesAreNoHeaderBug)
 {
-    TestPair pair = cleanModel();
+    TestPair pair = tetrahedronPair();
     pair.dataExtra = 28;
     EXPECT_EQ(codesOf(check(pair).findings), std::vector<std::string>{"trailing-data-bytes"});
 }
 
 TEST_F(CheckTest, TooManyVerticesForAPackedFrame)
 {
-    TestPair pair = cleanModel();
+    TestPair pair = tetrahedronPair();
     pair.vertexCount = 16384;
     for (Frame& frame : pair.frames)
         frame.resize(16384, 0);
@@ -138,7 +138,7 @@ TEST_F(CheckTest, TooManyVerticesForAPackedFrame)
 
 TEST_F(CheckTest, TooManyVerticesForA16BitFrame)
 {
-    TestPair pair = cleanModel(AnimLayout::Int16);
+    TestPair pair = tetrahedronPair(AnimLayout::Int16);
     pair.vertexCount = 8192;
     for (Frame& frame : pair.frames)
         frame.resize(2 * 8192, 0);
@@ -148,7 +148,7 @@ TEST_F(CheckTest, TooManyVerticesForA16BitFrame)
 
 TEST_F(CheckTest, FindingsNameTheFileTheyConcern)
 {
-    TestPair pair = cleanModel();
+    TestPair pair = tetrahedronPair();
     pair.faces[0].material = 20;
     pair.animExtra = 2;
     const PairCheck result = check(pair);

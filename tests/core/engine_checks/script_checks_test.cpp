@@ -72,7 +72,7 @@ TEST_P(ScriptRows, FindsExactlyItsCodes)
     writeText("Pkg/Skins/skin0.pcx", "not read");
     if (GetParam().skinOneOnDisk)
         writeText("Pkg/Skins/skin1.pcx", "not read");
-    const PairCheck result = check(cleanModel(), Game::Unreal, "Pkg/Models/thing");
+    const PairCheck result = check(tetrahedronPair(), Game::Unreal, "Pkg/Models/thing");
     ASSERT_TRUE(result.fileErrors.empty()) << result.fileErrors.front();
     EXPECT_EQ(codesOf(result.findings), GetParam().codes);
     if (!result.findings.empty()) {
