@@ -16,6 +16,7 @@ enum MainCommandId : int {
     ID_HELP_CONTENTS = wxID_HELP_CONTENTS,
     ID_HELP_ABOUT = wxID_ABOUT,
     // Our own block, beside the view's.
+    ID_MODEL_CHECK = 21400,
     ID_FILE_RECENT = 21500,
     // The recent pairs, newest first, from here on.
     ID_FILE_RECENT_FIRST = 21501,

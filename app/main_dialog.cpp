@@ -6,6 +6,7 @@
 #include "face_list_ctrl.h"
 #include "model_drop_target.h"
 #include "model_view_dialog.h"
+#include "check_run.h"
 #include "package_choice.h"
 #include "platform.h"
 #include "recent_menu.h"
@@ -119,6 +120,7 @@ void CMainDialog::BindEvents()
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnEditUndo(); }, ID_EDIT_UNDO);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnEditRedo(); }, ID_EDIT_REDO);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnEditSelectAll(); }, ID_EDIT_SELECT_ALL);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnModelCheck(); }, ID_MODEL_CHECK);
     Bind(wxEVT_CHAR_HOOK, &CMainDialog::OnCharHook, this);
     // The view goes and comes back with its owner.
     Bind(wxEVT_ICONIZE, [this](wxIconizeEvent& event) {
@@ -231,6 +233,8 @@ void CMainDialog::AfterFileCommand(bool opened)
         recent_.add({store.dataPath, store.animPath});
         KeepRecentFiles();
     }
+    if (opened)
+        RecheckModel();
     UpdateCommandStates();
 }
 
@@ -242,6 +246,7 @@ void CMainDialog::UpdateCommandStates()
     menu->Enable(ID_FILE_SAVEAS, open);
     menu->Enable(ID_EDIT_UNDO, history_.canUndo());
     menu->Enable(ID_EDIT_REDO, history_.canRedo());
+    menu->Enable(ID_MODEL_CHECK, open);
     SetTitle(wxString::FromUTF8(displayableUtf8((records_.store.modified ? "*" : "") + title_)));
 }
 
@@ -310,6 +315,7 @@ void CMainDialog::AfterFacesChanged()
 {
     records_.store.modified = history_.modified();
     RefreshFaceList();
+    RecheckModel();
     UpdateCommandStates();
 }
 
@@ -320,6 +326,39 @@ void CMainDialog::OnEditSelectAll()
     // Row -1 addresses every row at once, as ClearFaceSelection does.
     faceList_->SetItemState(-1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     ScheduleSync();
+}
+
+void CMainDialog::OnModelCheck()
+{
+    if (!records_.store.modelOpen)
+        return;
+    if (!problems_)
+        problems_ = new CProblemsWindow(this, *this);
+    problems_->Show();
+    RecheckModel();
+}
+
+void CMainDialog::RecheckModel()
+{
+    // Only a window on show is kept up to date.
+    if (!problems_ || !problems_->IsShown())
+        return;
+    problems_->ShowFindings(checkOpenModel(records_.store, gameProfile(problems_->game())),
+                            wxString::FromUTF8(displayableUtf8(records_.store.dataPath)));
+}
+
+void CMainDialog::SelectFaces(const std::vector<int>& faces)
+{
+    faceList_->SetItemState(-1, 0, wxLIST_STATE_SELECTED);
+    const long rows = faceList_->GetItemCount();
+    for (const int face : faces)
+        if (face < rows)
+            faceList_->SetItemState(face, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    if (!faces.empty() && faces.front() < rows) {
+        faceList_->SetItemState(faces.front(), wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+        EnsureFaceVisible(faces.front());
+    }
+    SyncHighlightSet();
 }
 
 void CMainDialog::OnCancel()

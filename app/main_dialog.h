@@ -9,6 +9,7 @@
 #include "recent_files.h"
 #include "face_fx_dialog.h"
 #include "model_files.h"
+#include "problems_window.h"
 #include "view_owner.h"
 
 #include <wx/frame.h>
@@ -30,7 +31,7 @@ class wxStaticText;
 extern const char* const kOpenFilter;   // the Open dialog's filter
 extern const char* const kSaveAsFilter; // the Save As dialog's filter
 
-class CMainDialog : public wxFrame, public EditorUi, public ViewOwner {
+class CMainDialog : public wxFrame, public EditorUi, public ViewOwner, public ProblemsOwner {
 public:
     CMainDialog(EditorRecords& records, ShellPrompts& prompts, Settings& settings);
 
@@ -57,6 +58,8 @@ public:
     void OnEditUndo();
     void OnEditRedo();
     void OnEditSelectAll();
+    // Model > Check: the Problems window, with the open model's findings.
+    void OnModelCheck();
     void OnCancel();
     void OnClose();
 
@@ -74,7 +77,13 @@ public:
     void SyncHighlightSet() override;
     void OnClickFaceList();
 
+    // ProblemsOwner
+    void SelectFaces(const std::vector<int>& faces) override;
+    void RecheckModel() override;
+
     CModelViewDialog& viewWindow() { return *viewWindow_; }
+    // Null until Model > Check first opens it.
+    CProblemsWindow* problemsWindow() { return problems_; }
     CFaceListCtrl& faceList() { return *faceList_; }
     const EditHistory& editHistory() const { return history_; }
     // Empty once the close flow has shut the window down.
@@ -119,6 +128,7 @@ private:
     std::unique_ptr<wxFileDialog> openDialog_;
     CFaceFxDialog fxDialog_;
     CFaceListCtrl* faceList_ = nullptr;
+    CProblemsWindow* problems_ = nullptr;
     wxStaticText* vertexCountText_ = nullptr;
     wxStaticText* polyCountText_ = nullptr;
     wxIcon appIcon_;

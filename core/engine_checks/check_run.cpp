@@ -42,6 +42,15 @@ std::vector<Finding> checkHeldModel(const ModelStore& store, const PairSizes& si
     return findings;
 }
 
+std::vector<Finding> checkOpenModel(const ModelStore& store, const GameProfile& profile)
+{
+    if (!store.modelOpen)
+        return {};
+    const std::vector<ScriptFile> scripts =
+        store.package.found() ? readScriptFiles(store.package.packageFolder) : std::vector<ScriptFile>();
+    return checkHeldModel(store, pairSizesOnDisk(store), scripts, profile);
+}
+
 const std::vector<ScriptFile>& CheckRun::scriptsOf(const std::string& packageFolder)
 {
     auto found = scripts_.find(packageFolder);

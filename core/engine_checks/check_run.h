@@ -27,6 +27,10 @@ struct PairCheck {
 std::vector<Finding> checkHeldModel(const ModelStore& store, const PairSizes& sizes,
                                     const std::vector<ScriptFile>& scripts, const GameProfile& profile);
 
+// The findings of the model the editor holds, as it is held (edits
+// included), with its file sizes and its package's scripts read from disk now.
+std::vector<Finding> checkOpenModel(const ModelStore& store, const GameProfile& profile);
+
 class CheckRun {
 public:
     explicit CheckRun(const GameProfile& profile) : profile_(profile) {}

@@ -87,7 +87,7 @@ TEST_F(ShellTest, StartUpBuildsBothWindowsWithMenusAndColumns)
     EXPECT_TRUE(view.GetIcon().IsOk());
 
     wxMenuBar& bar = *main.GetMenuBar();
-    ASSERT_EQ(bar.GetMenuCount(), 3u);
+    ASSERT_EQ(bar.GetMenuCount(), 4u);
     expectMenu(bar, 0, "&File",
                {{"&Open...", ID_FILE_OPEN, false},
                 {"&Save", ID_FILE_SAVE, false},
@@ -101,7 +101,8 @@ TEST_F(ShellTest, StartUpBuildsBothWindowsWithMenusAndColumns)
                 {nullptr, 0, false},
                 {"Select &All\tCtrl+A", ID_EDIT_SELECT_ALL, false}});
     EXPECT_EQ(bar.FindItem(ID_EDIT_REDO)->GetExtraAccels().size(), 1u) << "Ctrl+Shift+Z";
-    expectMenu(bar, 2, "&Help",
+    expectMenu(bar, 2, "&Model", {{"&Check...", ID_MODEL_CHECK, false}});
+    expectMenu(bar, 3, "&Help",
                {{"&Contents...", ID_HELP_CONTENTS, false}, {nullptr, 0, false}, {"&About...", ID_HELP_ABOUT, false}});
 
     wxMenuBar& viewBar = *view.GetMenuBar();
