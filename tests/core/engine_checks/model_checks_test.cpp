@@ -7,7 +7,9 @@
 #include "byte_order.h"
 #include "mesh_format.h"
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -168,14 +170,20 @@ TEST_F(CheckTest, AMissingPartnerIsAFileErrorNotAFinding)
     EXPECT_TRUE(result.findings.empty());
 }
 
-TEST(FindingRules, EveryRuleHasItsOwnCodeAndWords)
+TEST(FindingRules, EveryRuleHasItsOwnCodeAndWordsAndARowInTheReadme)
 {
+    std::ifstream readme(POLYVANE_README);
+    const std::string text{std::istreambuf_iterator<char>(readme), std::istreambuf_iterator<char>()};
     std::vector<std::string> codes;
     for (const FindingRule& rule : findingRules()) {
         EXPECT_EQ(&findingRule(rule.id), &rule);
         EXPECT_STRNE(rule.condition, "");
         EXPECT_STRNE(rule.gameDoes, "");
         EXPECT_EQ(std::count(codes.begin(), codes.end(), rule.code), 0) << rule.code;
+        const std::size_t row = text.find(std::string("\n| `") + rule.code + "` | ");
+        ASSERT_NE(row, std::string::npos) << rule.code;
+        const std::string line = text.substr(row + 1, text.find('\n', row + 1) - row - 1);
+        EXPECT_EQ(line.substr(line.rfind(" | ")), std::string(" | ") + severityName(rule.severity) + " |") << line;
         codes.push_back(rule.code);
     }
 }
