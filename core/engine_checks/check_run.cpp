@@ -46,8 +46,9 @@ std::vector<Finding> checkOpenModel(const ModelStore& store, const GameProfile& 
 {
     if (!store.modelOpen)
         return {};
-    const std::vector<ScriptFile> scripts =
-        store.package.found() ? readScriptFiles(store.package.packageFolder) : std::vector<ScriptFile>();
+    const std::vector<ScriptFile> scripts = store.packageMeshes.empty()
+                                                ? std::vector<ScriptFile>()
+                                                : readScriptFiles(store.packageMeshes.front().packageFolder);
     return checkHeldModel(store, pairSizesOnDisk(store), scripts, profile);
 }
 

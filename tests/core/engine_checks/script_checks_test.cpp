@@ -99,3 +99,17 @@ TEST(ScriptDirectives, LineNumbersCountEveryLineCommentsIncluded)
 }
 
 } // namespace
+
+// A pair the package imports as two meshes is checked with what the scripts
+// say of each.
+TEST_F(CheckTest, EveryMeshThePackageMakesOfThePairIsChecked)
+{
+    writeText("Pkg/Classes/Thing.uc",
+              "#exec MESH IMPORT MESH=Thing ANIVFILE=Models\\thing_a.3d DATAFILE=Models\\thing_d.3d\n"
+              "#exec MESH IMPORT MESH=Other ANIVFILE=Models\\thing_a.3d DATAFILE=Models\\thing_d.3d\n"
+              "#exec MESH SEQUENCE MESH=Thing SEQ=All STARTFRAME=0 NUMFRAMES=2\n"
+              "#exec MESH SEQUENCE MESH=Other SEQ=All STARTFRAME=0 NUMFRAMES=0\n");
+    const PairCheck result = check(tetrahedronPair(), Game::Unreal, "Pkg/Models/thing");
+    ASSERT_EQ(codesOf(result.findings), std::vector<std::string>{"sequence-without-frames"});
+    EXPECT_EQ(result.findings[0].line, 4);
+}
