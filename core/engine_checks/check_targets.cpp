@@ -69,7 +69,8 @@ void findImportedPairs(const fs::path& folder, CheckTargets& targets)
             const std::optional<std::string> dataFile = directive.value("DATAFILE");
             const std::optional<std::string> animFile = directive.value("ANIVFILE");
             const std::string where = script.path + " line " + std::to_string(directive.line);
-            const std::optional<std::string> data = dataFile ? findPathNoCase(folder.u8string(), *dataFile) : std::nullopt;
+            const std::optional<std::string> data =
+                dataFile ? findPathNoCase(folder.u8string(), *dataFile) : std::nullopt;
             if (!data) {
                 std::string named = dataFile.value_or("");
                 std::replace(named.begin(), named.end(), '\\', '/');

@@ -72,6 +72,11 @@ std::string facesDo(const std::vector<int>& faces, const char* one, const char* 
            (faces.size() == 1 ? one : many);
 }
 
+const char* them(const std::vector<int>& faces)
+{
+    return faces.size() == 1 ? "it" : "them";
+}
+
 void checkFaceFields(const ModelStore& store, const GameProfile& profile, std::vector<Finding>& findings)
 {
     const unsigned vertices = store.vertexCount();
@@ -95,18 +100,18 @@ void checkFaceFields(const ModelStore& store, const GameProfile& profile, std::v
             material8.push_back(face);
     }
     addIfAny(findings, FindingId::VertexOutOfRange, store, outOfRange,
-             facesDo(outOfRange, "names", "name") + " a vertex at or past the vertex count " + std::to_string(vertices) +
-                 ": the game's renderer reads memory past the frame");
+             facesDo(outOfRange, "names", "name") + " a vertex at or past the vertex count " +
+                 std::to_string(vertices) + ": the game's renderer reads memory past the frame");
     addIfAny(findings, FindingId::StyleWithoutMeaning, store, meaningless,
              facesDo(meaningless, "has", "have") + " a style the game gives no meaning (" +
-                 listedNumbers(std::vector<int>(styles.begin(), styles.end())) +
-                 "): they are drawn as opaque one-sided faces");
+                 listedNumbers(std::vector<int>(styles.begin(), styles.end())) + "): the game draws " +
+                 (meaningless.size() == 1 ? "it as an opaque one-sided face" : "them as opaque one-sided faces"));
     addIfAny(findings, FindingId::Material16OrMore, store, material16,
-             facesDo(material16, "uses", "use") + " texture number 16 or more: the game stops on an assertion when it draws "
-                                     "them; use 0-7");
+             facesDo(material16, "uses", "use") + " texture number 16 or more: the game stops on an assertion when " +
+                 "it draws " + them(material16) + "; use 0-7");
     addIfAny(findings, FindingId::Material8OrMore, store, material8,
-             facesDo(material8, "uses", "use") + " texture number 8-15: an actor's MultiSkins has 8 slots, so no skin can be "
-                                    "given to them per actor");
+             facesDo(material8, "uses", "use") + " texture number 8-15: an actor's MultiSkins has 8 slots, so no " +
+                 "skin can be given to " + them(material8) + " per actor");
     if (weapons.size() > 1)
         addIfAny(findings, FindingId::SeveralWeaponTriangles, store, weapons,
                  facesDo(weapons, "is a", "are") + " weapon triangles (style 8): the last one drawn wins, keep one");
@@ -159,9 +164,10 @@ void checkAreas(const ModelStore& store, std::vector<Finding>& findings)
         }
     }
     addIfAny(findings, FindingId::DegenerateWeaponTriangle, store, weaponFlat,
-             std::string(weaponFlat.size() == 1 ? "weapon triangle " : "weapon triangles ") + listedNumbers(weaponFlat) +
-                 (weaponFlat.size() == 1 ? " has" : " have") + " corners that coincide or lie in a line (first in "
-                 "frame " + std::to_string(firstFlatWeaponFrame) + "): the weapon has no orientation there");
+             std::string(weaponFlat.size() == 1 ? "weapon triangle " : "weapon triangles ") +
+                 listedNumbers(weaponFlat) + (weaponFlat.size() == 1 ? " has" : " have") +
+                 " corners that coincide or lie in a line (first in frame " + std::to_string(firstFlatWeaponFrame) +
+                 "): the weapon has no orientation there");
     addIfAny(findings, FindingId::ZeroAreaFaces, store, flatAlways,
              facesDo(flatAlways, "has", "have") + " no area in any frame: nothing is drawn for them");
     addIfAny(findings, FindingId::ZeroAreaFaces, store, flatAtStart,

@@ -47,8 +47,9 @@ TEST_F(CheckTest, AFolderIsSearchedToTheBottomWhateverTheCase)
 
 TEST_F(CheckTest, APackageFolderGivesThePairsItsScriptsImport)
 {
-    writeText("Pkg/Classes/Thing.uc", "#exec MESH IMPORT MESH=Thing ANIVFILE=Models\\Thing_a.3d DATAFILE=Models\\Thing_d.3d\n"
-                                      "#exec MESH IMPORT MESH=Gone ANIVFILE=Models\\gone_a.3d DATAFILE=Models\\gone_d.3d\n");
+    writeText("Pkg/Classes/Thing.uc",
+              "#exec MESH IMPORT MESH=Thing ANIVFILE=Models\\Thing_a.3d DATAFILE=Models\\Thing_d.3d\n"
+              "#exec MESH IMPORT MESH=Gone ANIVFILE=Models\\gone_a.3d DATAFILE=Models\\gone_d.3d\n");
     writeText("Pkg/models/thing_d.3d", "");
     writeText("Pkg/models/thing_a.3d", "");
     writeText("Pkg/models/unused_d.3d", "");
