@@ -52,7 +52,7 @@ CProblemsWindow::CProblemsWindow(wxWindow* owner, ProblemsOwner& problemsOwner)
     column->Add(gameRow, 0, wxALL, 6);
     column->Add(list_, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
     panel->SetSizer(column);
-    CreateStatusBar();
+    CreateStatusBar(2); // the counts, the chosen finding's rule
 
     gameChoice_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { owner_.RecheckModel(); });
     list_->Bind(wxEVT_LIST_ITEM_SELECTED, &CProblemsWindow::OnItemSelected, this);
@@ -71,14 +71,18 @@ void CProblemsWindow::ShowFindings(std::vector<Finding> findings, const wxString
         list_->SetItem(row, MessageColumn, wxString::FromUTF8(displayableUtf8(finding.message)));
     }
     SetTitle("Problems - " + modelPath);
-    SetStatusText(StatusText());
+    SetStatusText(StatusText(), 0);
+    SetStatusText(wxString(), 1);
 }
 
 void CProblemsWindow::ChooseFinding(long row)
 {
-    if (row < 0 || static_cast<std::size_t>(row) >= findings_.size() || findings_[row].faces.empty())
+    if (row < 0 || static_cast<std::size_t>(row) >= findings_.size())
         return;
-    owner_.SelectFaces(findings_[row].faces);
+    const FindingRule& rule = findings_[row].rule();
+    SetStatusText(wxString::Format("%s: %s; the game: %s", rule.code, rule.condition, rule.gameDoes), 1);
+    if (!findings_[row].faces.empty())
+        owner_.SelectFaces(findings_[row].faces);
 }
 
 Game CProblemsWindow::game() const

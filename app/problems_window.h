@@ -29,7 +29,8 @@ public:
     CProblemsWindow(wxWindow* owner, ProblemsOwner& problemsOwner);
 
     void ShowFindings(std::vector<Finding> findings, const wxString& modelPath);
-    // What choosing row does: the faces it names become the selection.
+    // What choosing row does: the faces it names become the selection, and
+    // the status bar tells its rule.
     void ChooseFinding(long row);
 
     Game game() const;

@@ -31,14 +31,6 @@ std::string lowered(std::string text)
     return text;
 }
 
-// The entry of folder named name in any case; the exact spelling first.
-std::optional<fs::path> entryNoCase(const fs::path& folder, const std::string& name)
-{
-    if (const std::optional<std::string> found = findPathNoCase(folder.u8string(), name))
-        return fs::u8path(*found);
-    return std::nullopt;
-}
-
 // The other half's name for a path ending in either suffix, for a message.
 std::string partnerName(const std::string& path)
 {
@@ -53,26 +45,26 @@ void addPair(CheckTargets& targets, PairPaths pair)
         targets.pairs.push_back(std::move(pair));
 }
 
-bool isPackageFolder(const fs::path& folder)
+// The pair of every MESH IMPORT of a package folder's scripts; false when
+// they import no mesh.
+bool findImportedPairs(const fs::path& folder, const std::vector<ScriptText>& scripts, CheckTargets& targets)
 {
-    const std::optional<fs::path> classes = entryNoCase(folder, "Classes");
-    return classes && isDirectory(*classes) && !readClassScripts(folder.u8string()).empty();
-}
-
-// Every MESH IMPORT of the package's scripts that names its files.
-void findImportedPairs(const fs::path& folder, CheckTargets& targets)
-{
-    for (const ScriptText& script : readClassScripts(folder.u8string()))
+    bool imports = false;
+    for (const ScriptText& script : scripts)
         for (const ScriptDirective& directive : listScriptDirectives(script.text)) {
             if (!directive.is("MESH", "IMPORT"))
                 continue;
+            imports = true;
             const std::optional<std::string> dataFile = directive.value("DATAFILE");
             const std::optional<std::string> animFile = directive.value("ANIVFILE");
             const std::string where = script.path + " line " + std::to_string(directive.line);
-            const std::optional<std::string> data =
-                dataFile ? findPathNoCase(folder.u8string(), *dataFile) : std::nullopt;
+            if (!dataFile) {
+                targets.problems.push_back("The MESH IMPORT at " + where + " names no DATAFILE");
+                continue;
+            }
+            const std::optional<std::string> data = findPathNoCase(folder.u8string(), *dataFile);
             if (!data) {
-                std::string named = dataFile.value_or("");
+                std::string named = *dataFile;
                 std::replace(named.begin(), named.end(), '\\', '/');
                 targets.problems.push_back(std::string(fileErrorText(ErrOpenFailed)) + ": " +
                                            (folder / fs::u8path(named)).u8string() +
@@ -85,6 +77,7 @@ void findImportedPairs(const fs::path& folder, CheckTargets& targets)
                     pair.animPath = *anim;
             addPair(targets, std::move(pair));
         }
+    return imports;
 }
 
 // Every data file under folder with its partner; a file of one half alone
@@ -129,11 +122,12 @@ CheckTargets findCheckTargets(const std::string& path)
     CheckTargets targets;
     const fs::path at = fs::u8path(path);
     try {
-        if (!isDirectory(at))
+        if (!isDirectory(at)) {
             targets.pairs.push_back(derivePairPaths(path));
-        else if (isPackageFolder(at))
-            findImportedPairs(at, targets);
-        else
+            return targets;
+        }
+        // A package folder is one whose Classes/*.uc import meshes.
+        if (!findImportedPairs(at, readClassScripts(path), targets))
             findPairsBelow(at, targets);
     } catch (const std::exception&) {
         // A name that does not convert (another code page, on Windows).

@@ -1,7 +1,8 @@
 #pragma once
 // Which model pairs a path given to the checks stands for: a model file
-// (either of a pair, as derivePairPaths pairs it), a package folder (every pair its scripts import), or
-// any other folder, searched to the bottom (every pair found). Names are
+// (either of a pair, as derivePairPaths pairs it), a package folder (one
+// whose Classes/*.uc import meshes: every pair they import), or any other
+// folder, searched to the bottom (every *_d.3d with its *_a.3d). Names are
 // matched without regard to case, as the game's tools match them.
 
 #include "pair_finding.h"

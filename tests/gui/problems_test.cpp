@@ -77,6 +77,8 @@ TEST_F(ProblemsTest, ChoosingAFindingSelectsItsFacesAndTheStatusBarCounts)
     problems->ChooseFinding(rowOf(*problems, "unused-vertices"));
     pumpEvents();
     EXPECT_EQ(main.selectedFaces(), std::vector<int>{3});
+    EXPECT_EQ(problems->GetStatusBar()->GetStatusText(1),
+              "unused-vertices: vertices that no face names; the game: they are animated and stored for nothing");
 }
 
 TEST_F(ProblemsTest, TheGameChosenEditsAndOpensRunTheChecksAgain)

@@ -61,6 +61,14 @@ TEST_F(CheckTest, APackageFolderGivesThePairsItsScriptsImport)
     EXPECT_NE(targets.problems[0].find("line 2"), std::string::npos);
 }
 
+TEST_F(CheckTest, AFolderWhoseScriptsImportNoMeshIsSearched)
+{
+    writeText("Mod/Classes/Code.uc", "class Code extends Actor;\n#exec TEXTURE IMPORT NAME=A FILE=a.pcx\n");
+    writeText("Mod/Sub/Models/one_d.3d", "");
+    writeText("Mod/Sub/Models/one_a.3d", "");
+    EXPECT_EQ(dataNames(findCheckTargets((dir() / "Mod").string())), std::vector<std::string>{"one_d.3d+one_a.3d"});
+}
+
 TEST_F(CheckTest, ScriptsAreReadOncePerRun)
 {
     writeText("Pkg/Classes/Thing.uc", "#exec MESH IMPORT MESH=Thing DATAFILE=Models\\thing_d.3d\n"
