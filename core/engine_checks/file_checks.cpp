@@ -5,7 +5,6 @@
 #include "mesh_format.h"
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -64,10 +63,13 @@ bool hasHeaderWriterBug(const ModelStore& store, const PairSizes& sizes)
            !recordsPlausibleAt(bytes, kMeshHeaderSize, faces, store.vertexCount());
 }
 
+// Packed frames under a 16-bit field. A 16-bit file cut to half its frames
+// has the same size, but its pad words are 0, so it reads as 16-bit.
 bool hasFrameSizeWriterBug(const ModelStore& store, const PairSizes& sizes)
 {
     const std::uintmax_t vertices = store.vertexCount();
-    return vertices > 0 && store.animHeader.frameSizeField() == kInt16VertexSize * vertices &&
+    return vertices > 0 && store.animLayout() == AnimLayout::Packed &&
+           store.animHeader.frameSizeField() == kInt16VertexSize * vertices &&
            sizes.anim == kAnimHeaderSize + kPackedVertexSize * vertices * store.frameCount();
 }
 

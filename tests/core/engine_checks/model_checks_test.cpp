@@ -89,6 +89,12 @@ const ModelRow kRows[] = {
          p.frameSizeField = 32; // 8 x 4 vertices over packed frames of 16 bytes
      },
      {"frame-size-writer-bug"}, {}},
+    {"16bit_cut_to_half_its_frames",
+     [](TestPair& p) {
+         p = tetrahedronPair(AnimLayout::Int16);
+         p.animCut = 32; // the size of two packed frames
+     },
+     {"incomplete-animation-file"}, {}},
 };
 
 class ModelRows : public CheckTest, public ::testing::WithParamInterface<ModelRow> {};
