@@ -34,22 +34,16 @@ bool noArea(const Vec3f& a, const Vec3f& b, const Vec3f& c)
     return uy * vz - uz * vy == 0 && uz * vx - ux * vz == 0 && ux * vy - uy * vx == 0;
 }
 
-// Every held frame's vertices, decoded once.
-std::vector<std::vector<Vec3f>> decodedFrames(const ModelStore& store)
+// A held frame's vertices, decoded into positions (whose size it sets).
+void decodeFrame(const ModelStore& store, const Frame& frame, std::vector<Vec3f>& positions)
 {
-    std::vector<std::vector<Vec3f>> frames;
     const AnimLayout layout = store.animLayout();
-    for (std::size_t f = 0; f < std::min<std::size_t>(store.frames.size(), store.frameCount()); ++f) {
-        const Frame& frame = store.frames[f];
-        std::vector<Vec3f> positions(frameVertexCount(frame, layout, store.vertexCount()));
-        for (std::size_t v = 0; v < positions.size(); ++v)
-            positions[v] = decodeFrameVertex(frame, layout, v);
-        frames.push_back(std::move(positions));
-    }
-    return frames;
+    positions.resize(frameVertexCount(frame, layout, store.vertexCount()));
+    for (std::size_t v = 0; v < positions.size(); ++v)
+        positions[v] = decodeFrameVertex(frame, layout, v);
 }
 
-// Whether face t has no area in frame f; false when the frame lacks a corner.
+// Whether the face has no area in the frame; false when the frame lacks a corner.
 bool flatIn(const std::vector<Vec3f>& frame, const MeshTriangle& triangle)
 {
     const std::size_t a = triangle.vertexA(), b = triangle.vertexB(), c = triangle.vertexC();
@@ -133,33 +127,38 @@ void checkDuplicates(const ModelStore& store, std::vector<Finding>& findings)
                                   "z-fight and cost drawing time");
 }
 
+// Frame by frame, so only one frame's positions are held, and per face how
+// many frames it is flat in and the first.
 void checkAreas(const ModelStore& store, std::vector<Finding>& findings)
 {
-    const std::vector<std::vector<Vec3f>> frames = decodedFrames(store);
-    if (frames.empty())
+    const std::size_t frames = std::min<std::size_t>(store.frames.size(), store.frameCount());
+    if (frames == 0)
         return;
+    const std::size_t faces = store.heldFaceCount();
+    std::vector<std::uint32_t> flatFrames(faces, 0);
+    std::vector<std::uint32_t> firstFlat(faces, static_cast<std::uint32_t>(frames));
+    std::vector<Vec3f> positions;
+    for (std::size_t f = 0; f < frames; ++f) {
+        decodeFrame(store, store.frames[f], positions);
+        for (std::size_t t = 0; t < faces; ++t)
+            if (flatIn(positions, store.triangles[t])) {
+                firstFlat[t] = std::min(firstFlat[t], static_cast<std::uint32_t>(f));
+                ++flatFrames[t];
+            }
+    }
     std::vector<int> flatAlways, flatAtStart, weaponFlat;
     std::size_t firstFlatWeaponFrame = 0;
-    for (std::size_t t = 0; t < store.heldFaceCount(); ++t) {
-        const MeshTriangle& triangle = store.triangles[t];
-        if (!inRange(triangle, store.vertexCount()))
-            continue;
-        std::size_t flatFrames = 0;
-        std::size_t firstFlat = frames.size();
-        for (std::size_t f = 0; f < frames.size(); ++f)
-            if (flatIn(frames[f], triangle)) {
-                firstFlat = std::min(firstFlat, f);
-                ++flatFrames;
-            }
+    for (std::size_t t = 0; t < faces; ++t) {
         const int face = static_cast<int>(t);
-        if (styleOf(triangle) == kWeaponStyle) {
-            if (flatFrames > 0 && weaponFlat.empty())
-                firstFlatWeaponFrame = firstFlat;
-            if (flatFrames > 0)
-                weaponFlat.push_back(face);
-        } else if (flatFrames == frames.size()) {
+        if (flatFrames[t] == 0)
+            continue;
+        if (styleOf(store.triangles[t]) == kWeaponStyle) {
+            if (weaponFlat.empty())
+                firstFlatWeaponFrame = firstFlat[t];
+            weaponFlat.push_back(face);
+        } else if (flatFrames[t] == frames) {
             flatAlways.push_back(face);
-        } else if (firstFlat == 0) {
+        } else if (firstFlat[t] == 0) {
             flatAtStart.push_back(face);
         }
     }
