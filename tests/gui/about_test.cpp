@@ -70,9 +70,9 @@ TEST(UserGuide, HoldsTheReadmesSectionsForUsersAndTheirPictures)
     ASSERT_TRUE(file) << POLYVANE_USER_GUIDE;
     const std::string page((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     for (const char* section : {"How to edit faces", "The 3D view", "The sample model", "Command line"})
-        EXPECT_NE(page.find(std::string("<h2>") + section + "</h2>"), std::string::npos) << section;
+        EXPECT_NE(page.find(std::string("\">") + section + "</h2>"), std::string::npos) << section;
     for (const char* section : {"Quick start", "Benchmarks", "Building by hand", "Layout"})
-        EXPECT_EQ(page.find(std::string("<h2>") + section + "</h2>"), std::string::npos) << section;
+        EXPECT_EQ(page.find(std::string("\">") + section + "</h2>"), std::string::npos) << section;
     const std::filesystem::path folder = std::filesystem::path(POLYVANE_USER_GUIDE).parent_path();
     std::size_t pictures = 0;
     for (std::size_t at = page.find("<img src=\""); at != std::string::npos; at = page.find("<img src=\"", at + 1)) {
@@ -82,6 +82,15 @@ TEST(UserGuide, HoldsTheReadmesSectionsForUsersAndTheirPictures)
         ++pictures;
     }
     EXPECT_GT(pictures, 0u);
+    // Every link within the page leads to a heading of it.
+    std::size_t links = 0;
+    for (std::size_t at = page.find("href=\"#"); at != std::string::npos; at = page.find("href=\"#", at + 1)) {
+        const std::size_t start = at + 7;
+        const std::string id = page.substr(start, page.find('"', start) - start);
+        EXPECT_NE(page.find(" id=\"" + id + "\""), std::string::npos) << id;
+        ++links;
+    }
+    EXPECT_GT(links, 0u);
 }
 
 TEST_F(ShellTest, HelpContentsOpensTheUserGuideBesideTheEditor)

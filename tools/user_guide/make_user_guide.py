@@ -30,6 +30,19 @@ def inline(text):
     return "".join(out)
 
 
+def anchor(heading):
+    """The id a heading gets, as the README's own links spell it."""
+    text = re.sub(r"[^\w\- ]", "", heading.replace("`", "").lower())
+    return text.replace(" ", "-")
+
+
+def unlink_missing(page):
+    """Links to sections the page leaves out become plain text."""
+    ids = set(re.findall(r' id="([^"]*)"', page))
+    return re.sub(r'<a href="#([^"]*)">(.*?)</a>',
+                  lambda m: m.group(0) if m.group(1) in ids else m.group(2), page)
+
+
 def table(rows):
     cells = [[c.strip() for c in row.strip().strip("|").split("|")] for row in rows]
     head, body = cells[0], cells[2:]
@@ -51,7 +64,8 @@ def blocks(lines):
             i = end + 1
         elif line.startswith("#"):
             level = len(line) - len(line.lstrip("#"))
-            out.append("<h%d>%s</h%d>" % (level, inline(line[level:].strip()), level))
+            text = line[level:].strip()
+            out.append('<h%d id="%s">%s</h%d>' % (level, anchor(text), inline(text), level))
             i += 1
         elif line.startswith("|"):
             end = i
@@ -100,7 +114,7 @@ def main():
             "pre{background:#f4f4f4;padding:.5em;overflow:auto}img{max-width:100%}</style>",
             "</head>", "<body>"] + blocks(chosen) + ["</body>", "</html>", ""]
     with open(output, "w", encoding="utf-8") as f:
-        f.write("\n".join(page))
+        f.write(unlink_missing("\n".join(page)))
 
 
 if __name__ == "__main__":
