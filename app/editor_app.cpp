@@ -21,3 +21,13 @@ bool CEditorApp::OnInit()
         mainWindow->CallAfter([mainWindow, path = modelPath_] { mainWindow->OpenCommandLineFile(path); });
     return true;
 }
+
+bool CEditorApp::OnExceptionInMainLoop()
+{
+    throw; // the toolkit ends the loop and hands it to OnUnhandledException
+}
+
+void CEditorApp::OnUnhandledException()
+{
+    throw; // to main, which tells it and ends the run with status 1
+}

@@ -17,6 +17,10 @@ public:
     // modelPath: the file named on the command line, as its bytes came; empty for none.
     explicit CEditorApp(std::string modelPath);
     bool OnInit() override;
+    // An exception that reached the toolkit goes on to main (Windows' toolkit
+    // would ask Abort, Retry or Ignore in its own words).
+    bool OnExceptionInMainLoop() override;
+    void OnUnhandledException() override;
 
 private:
     std::string modelPath_;

@@ -3,16 +3,10 @@
 // system-dependent code of the shell lives behind this.
 
 #include <string>
-#include <vector>
 
 class wxString;
 class wxTopLevelWindow;
 class wxWindow;
-
-// The arguments after the program's name, each as the file it may name is
-// opened: elsewhere than Windows the bytes as given, since a file name need
-// not be UTF-8 there; on Windows the wide command line, in UTF-8.
-std::vector<std::string> programArguments(int argc, char** argv);
 
 // The game's installation folder as the registry records it ("Folder" under
 // Software\Unreal Technology\Installed Apps\Unreal), at most 99 characters;
@@ -26,6 +20,13 @@ void addAboutToSystemMenu(wxTopLevelWindow& window, int id);
 // A modal message box as wxMessageBox takes it (returns wxYES, wxNO, wxCANCEL
 // or wxOK), with the icon that its style names shown on every platform.
 int showMessageBox(wxWindow* owner, const wxString& text, const wxString& caption, long style);
+
+// Text the command line asked for (--help, --version) or an error that ends
+// the run, for the person who started the editor: on stdout, or on stderr for
+// an error. A Windows GUI program has neither unless they were redirected:
+// there it writes to the console of the program that started it, and shows a
+// message box when that has none.
+void tellCommandLineUser(const std::string& text, bool error);
 
 extern const char* const kGameFolderKey;   // "Software\Unreal Technology\Installed Apps\Unreal"
 extern const char* const kGameFolderValue; // "Folder"

@@ -9,6 +9,7 @@
 #include <wx/generic/msgdlgg.h>
 #include <wx/utils.h>
 
+#include <cstdio>
 #include <sstream>
 
 namespace {
@@ -17,11 +18,6 @@ namespace {
 constexpr std::size_t kMaxRegistryBytes = 64u << 20;
 
 } // namespace
-
-std::vector<std::string> programArguments(int argc, char** argv)
-{
-    return std::vector<std::string>(argv + 1, argv + argc);
-}
 
 std::string lookUpGameFolder()
 {
@@ -58,4 +54,11 @@ int showMessageBox(wxWindow* owner, const wxString& text, const wxString& captio
     default:
         return wxCANCEL;
     }
+}
+
+void tellCommandLineUser(const std::string& text, bool error)
+{
+    std::FILE* stream = error ? stderr : stdout;
+    std::fputs(text.c_str(), stream);
+    std::fflush(stream);
 }

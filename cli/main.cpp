@@ -7,6 +7,7 @@
 #include "face_selector.h"
 #include "file_error.h"
 #include "file_io.h"
+#include "program_entry.h"
 #include "usage_error.h"
 
 #include <CLI/CLI.hpp>
@@ -230,9 +231,14 @@ int main(int argc, char** argv)
 {
     int status = ExitDone;
     try {
-        status = parseAndRun(argc, argv);
+        ProgramArguments arguments(argc, argv);
+        showUtf8OnConsole();
+        status = parseAndRun(arguments.argc(), arguments.argv());
     } catch (const std::bad_alloc&) {
         std::cerr << fileErrorText(ErrOutOfMemory) << '\n';
+        return ExitFileError;
+    } catch (...) {
+        std::cerr << unexpectedErrorText("polyvane-cli") << '\n';
         return ExitFileError;
     }
     // Output that did not all arrive is no result a script may take.
