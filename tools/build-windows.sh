@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds Polyvane for 64-bit Windows on Debian, runs its Windows tests under
-# Wine and writes dist/polyvane-<version>-windows-x64.zip.
+# Wine and writes dist/polyvane-<version>-windows-x64.zip and the installer
+# dist/polyvane-<version>-windows-x64-setup.exe, tested under Wine as well.
 #
 # The cross-built libraries are cached outside the repository (see
 # tools/windows/build-deps.sh); the Wine prefix is the build tree's own.
@@ -77,7 +78,25 @@ cp -r build/windows/app/doc "$stage/doc"
 # The sample package: the pairs, their import script and skins.
 cp -r samples "$stage/samples"
 cp README.md "$stage/README.txt"
+cp LICENSE "$stage/LICENSE.txt"
+# The licences of everything linked in: the cross-built libraries, the C and
+# C++ runtimes, and the header-only CLI11 and nlohmann-json.
 cp "$POLYVANE_WINDOWS_DEPS"/share/licenses/* "$stage/licenses/"
+cp /usr/share/doc/libcli11-dev/copyright "$stage/licenses/CLI11.txt"
+cp /usr/share/doc/nlohmann-json3-dev/copyright "$stage/licenses/nlohmann-json.txt"
 rm -f "dist/$name.zip"
 (cd build/windows/package && zip -q -r -X "$root/dist/$name.zip" "$name")
 echo "build-windows: dist/$name.zip"
+
+# The installer holds the same files; the uninstaller deletes exactly those.
+files=build/windows/package/files.nsh
+(
+    cd "$stage"
+    find . -type f | sort | sed 's:^\./::; s:/:\\:g; s:\$:$$:g; s:.*:Delete "$INSTDIR\\&":'
+    find . -mindepth 1 -type d | sort -r | sed 's:^\./::; s:/:\\:g; s:\$:$$:g; s:.*:RMDir "$INSTDIR\\&":'
+) >"$files"
+setup=dist/$name-setup.exe
+makensis -V2 -DVERSION="$version" -DSTAGE="$root/$stage" -DFILES="$root/$files" \
+    -DICON="$root/build/windows/windows_resources/polyvane.ico" -DOUTFILE="$root/$setup" tools/windows/installer.nsi
+sh tools/windows/test-installer.sh "$setup" "$stage"
+echo "build-windows: $setup"

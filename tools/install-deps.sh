@@ -39,6 +39,7 @@ openbox
 x11-utils
 imagemagick
 zip
+nsis
 "
 fi
 

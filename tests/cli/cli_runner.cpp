@@ -22,9 +22,9 @@ std::string quoted(const std::filesystem::path& path)
 {
     // cmd.exe knows only double quotes; sh takes single quotes literally.
 #ifdef _WIN32
-    return "\"" + path.string() + "\"";
+    return "\"" + path.u8string() + "\"";
 #else
-    return "'" + path.string() + "'";
+    return "'" + path.u8string() + "'";
 #endif
 }
 
@@ -49,8 +49,11 @@ CliRun CliTest::run(const std::string& args, const RunSetup& setup) const
 #ifdef _WIN32
     // cmd /c drops the first and the last quote of a line that starts with one.
     command = "\"" + command + "\"";
-#endif
+    // The ANSI code page cannot hold every name: the command goes as wide characters.
+    const int raw = _wsystem(std::filesystem::u8path(command).c_str());
+#else
     const int raw = std::system(command.c_str());
+#endif
     CliRun result;
 #ifdef _WIN32
     result.status = raw;

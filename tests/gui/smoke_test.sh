@@ -50,11 +50,12 @@ find_window() {
     return 1
 }
 
-# The visible window titled exactly $1.
+# The first visible window titled exactly $1: xdotool's own search cannot
+# match a title outside ASCII, nor a path's dots and brackets as they are.
 find_titled() {
     i=0
     while [ $i -lt 100 ]; do
-        for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        for id in $(xdotool search --onlyvisible --classname '.' 2>/dev/null); do
             if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
                 echo "$id"
                 return 0
@@ -89,7 +90,7 @@ wait_end() {
 
 "$@" "$model" &
 pid=$!
-if ! main=$(find_window "^Polyvane - $model\$") || ! find_window '^View of Model' >/dev/null; then
+if ! main=$(find_titled "Polyvane - $model") || ! find_window '^View of Model' >/dev/null; then
     kill "$pid" 2>/dev/null
     fail "the editor's windows did not appear with the model open"
 fi

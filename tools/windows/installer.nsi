@@ -1,0 +1,130 @@
+; Polyvane's Windows installer, built by tools/build-windows.sh:
+;   makensis -DVERSION=1.0 -DSTAGE=<the packed folder> -DFILES=<its file list> -DOUTFILE=<setup.exe> installer.nsi
+; STAGE holds what the zip holds; FILES (files.nsh) deletes exactly those
+; files and their folders again on uninstall.
+;
+; Installs for the current user without administrator rights by default, in
+; %LOCALAPPDATA%\Programs\Polyvane; for all users in Program Files when the
+; user chooses so (an administrator) or gives /AllUsers. /S installs silently.
+Unicode true
+ManifestDPIAware true
+SetCompressor /SOLID lzma
+
+!define PRODUCT "Polyvane"
+!define PUBLISHER "The Polyvane developers"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Polyvane"
+!define PROGID "Polyvane.Model"
+!define OPEN_COMMAND '"$INSTDIR\polyvane.exe" "%1"'
+
+Name "${PRODUCT} ${VERSION}"
+OutFile "${OUTFILE}"
+BrandingText "${PRODUCT} ${VERSION}"
+
+!define MULTIUSER_EXECUTIONLEVEL Highest
+!define MULTIUSER_INSTALLMODE_DEFAULT_CURRENTUSER
+!define MULTIUSER_INSTALLMODE_COMMANDLINE
+!define MULTIUSER_INSTALLMODE_INSTDIR "${PRODUCT}"
+!define MULTIUSER_USE_PROGRAMFILES64
+; An earlier install's mode and folder are the defaults, for the uninstaller too.
+!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_KEY "${UNINSTALL_KEY}"
+!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "InstallLocation"
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY "${UNINSTALL_KEY}"
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
+!define MULTIUSER_MUI
+!include MultiUser.nsh
+!include MUI2.nsh
+!include FileFunc.nsh
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_ABORTWARNING
+
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${STAGE}/LICENSE.txt"
+!insertmacro MULTIUSER_PAGE_INSTALLMODE
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_RUN "$INSTDIR\polyvane.exe"
+!define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\doc\user-guide.html"
+!define MUI_FINISHPAGE_SHOWREADME_TEXT "Show the user guide"
+!define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
+!insertmacro MUI_PAGE_FINISH
+
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+
+!insertmacro MUI_LANGUAGE "English"
+
+VIProductVersion "${VERSION}.0.0"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductName" "${PRODUCT}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "FileDescription" "${PRODUCT} ${VERSION} Setup"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER} (MIT licence)"
+
+Function .onInit
+    !insertmacro MULTIUSER_INIT
+FunctionEnd
+
+Function un.onInit
+    !insertmacro MULTIUSER_UNINIT
+FunctionEnd
+
+Section "Polyvane"
+    SetOutPath "$INSTDIR"
+    File /r "${STAGE}/*"
+    WriteUninstaller "$INSTDIR\uninstall.exe"
+
+    CreateDirectory "$SMPROGRAMS\${PRODUCT}"
+    CreateShortcut "$SMPROGRAMS\${PRODUCT}\${PRODUCT}.lnk" "$INSTDIR\polyvane.exe"
+    CreateShortcut "$SMPROGRAMS\${PRODUCT}\${PRODUCT} User Guide.lnk" "$INSTDIR\doc\user-guide.html"
+
+    ; Apps & Features.
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\polyvane.exe,0"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe" /$MultiUser.InstallMode'
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /$MultiUser.InstallMode /S'
+    WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
+    ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+    WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $0
+
+    ; "Open with Polyvane" for models, beside whatever opens them by default.
+    WriteRegStr SHCTX "Software\Classes\${PROGID}" "" "Unreal vertex-mesh model"
+    WriteRegStr SHCTX "Software\Classes\${PROGID}\DefaultIcon" "" "$INSTDIR\polyvane.exe,0"
+    WriteRegStr SHCTX "Software\Classes\${PROGID}\shell\open\command" "" '${OPEN_COMMAND}'
+    WriteRegStr SHCTX "Software\Classes\.3d\OpenWithProgids" "${PROGID}" ""
+    WriteRegStr SHCTX "Software\Classes\Applications\polyvane.exe" "FriendlyAppName" "${PRODUCT}"
+    WriteRegStr SHCTX "Software\Classes\Applications\polyvane.exe\SupportedTypes" ".3d" ""
+    WriteRegStr SHCTX "Software\Classes\Applications\polyvane.exe\shell\open\command" "" '${OPEN_COMMAND}'
+    WriteRegStr SHCTX "Software\Classes\SystemFileAssociations\.3d\shell\Polyvane" "" "Open with ${PRODUCT}"
+    WriteRegStr SHCTX "Software\Classes\SystemFileAssociations\.3d\shell\Polyvane" "Icon" "$INSTDIR\polyvane.exe,0"
+    WriteRegStr SHCTX "Software\Classes\SystemFileAssociations\.3d\shell\Polyvane\command" "" '${OPEN_COMMAND}'
+    ; SHCNE_ASSOCCHANGED: Explorer reads the associations again.
+    System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+SectionEnd
+
+Section "Uninstall"
+    !include "${FILES}"
+    Delete "$INSTDIR\uninstall.exe"
+    RMDir "$INSTDIR"
+
+    Delete "$SMPROGRAMS\${PRODUCT}\${PRODUCT}.lnk"
+    Delete "$SMPROGRAMS\${PRODUCT}\${PRODUCT} User Guide.lnk"
+    RMDir "$SMPROGRAMS\${PRODUCT}"
+
+    DeleteRegKey SHCTX "Software\Classes\${PROGID}"
+    DeleteRegValue SHCTX "Software\Classes\.3d\OpenWithProgids" "${PROGID}"
+    DeleteRegKey /ifempty SHCTX "Software\Classes\.3d\OpenWithProgids"
+    DeleteRegKey /ifempty SHCTX "Software\Classes\.3d"
+    DeleteRegKey SHCTX "Software\Classes\Applications\polyvane.exe"
+    DeleteRegKey SHCTX "Software\Classes\SystemFileAssociations\.3d\shell\Polyvane"
+    DeleteRegKey /ifempty SHCTX "Software\Classes\SystemFileAssociations\.3d\shell"
+    DeleteRegKey /ifempty SHCTX "Software\Classes\SystemFileAssociations\.3d"
+    DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+    System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+SectionEnd

@@ -1,0 +1,137 @@
+#!/bin/sh
+# The installer as a user runs it, under Wine (the prefix and display are the
+# caller's: tools/build-windows.sh). For the current user (the default) and
+# for all users: a silent install puts every file of the package, the
+# uninstaller, the Start-menu shortcuts, the Apps & Features entry and
+# "Open with Polyvane" for .3d in place; the installed editor starts with
+# the installed sample model, by its path and by the registered command; the
+# uninstaller, run as Apps & Features runs it, takes away all of that and
+# leaves what was there before, another program's .3d entry and a file the
+# user put in the folder.
+# Usage: test-installer.sh SETUP.exe STAGE (the folder the package was made of)
+set -eu
+setup=$1
+stage=$2
+here=$(cd "$(dirname "$0")" && pwd)
+smoke=$here/../../tests/gui/smoke_test.sh
+# Wine would copy the shortcuts and associations into this machine's menus.
+WINEDLLOVERRIDES="winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
+export WINEDLLOVERRIDES
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+    echo "test-installer: $1" >&2
+    exit 1
+}
+
+# A Windows folder variable as a path of this machine.
+folder() {
+    winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')" 2>/dev/null | sed 's:/$::'
+}
+
+# The data of a value (/ve: the key's default), empty when there is none.
+value() {
+    wine reg query "$1" ${2:+/v "$2"} ${2:-/ve} 2>/dev/null | tr -d '\r' |
+        sed -n 's/^    [^ ].*    REG_[A-Z_]*    //p' | head -n 1
+}
+
+expect_value() {
+    got=$(value "$1" "$2")
+    [ "$got" = "$3" ] || fail "$1 ${2:-(default)} is '$got', not '$3'"
+}
+
+# What the installer may touch: the registry and the files of the prefix.
+# The editor's own settings are no part of the install.
+snapshot() {
+    for hive in HKCU HKLM; do
+        wine reg export "$hive" "$work/$hive.reg" /y >/dev/null 2>&1 || fail "cannot export $hive"
+        iconv -f UTF-16 -t UTF-8 "$work/$hive.reg" | tr -d '\r' |
+            awk '/^\[/ { skip = index($0, "[HKEY_CURRENT_USER\\Software\\Polyvane") == 1 } !skip'
+    done >"$1"
+    (cd "$WINEPREFIX/drive_c" && find . -path '*/Temp' -prune -o -print | sort) >>"$1"
+}
+
+wait_for_uninstall() {
+    # The uninstaller runs as a copy of itself in the temporary folder, and
+    # the first process ends before its copy has finished.
+    i=0
+    while [ -e "$1/uninstall.exe" ] || [ -n "$(value "$2" DisplayName)" ]; do
+        [ $i -lt 300 ] || fail "the uninstaller did not finish"
+        sleep 0.1
+        i=$((i + 1))
+    done
+    sleep 1
+}
+
+other_progid='HKCU\Software\Classes\.3d\OpenWithProgids'
+wine reg add "$other_progid" /v Other.Model /t REG_SZ /d '' /f >/dev/null 2>&1
+
+for mode in CurrentUser AllUsers; do
+    if [ $mode = CurrentUser ]; then
+        hive=HKCU
+        dir=$(folder LOCALAPPDATA)/Programs/Polyvane
+        menu=$(folder APPDATA)/Microsoft/Windows/Start\ Menu/Programs/Polyvane
+    else
+        hive=HKLM
+        dir=$(folder ProgramW6432)/Polyvane
+        menu=$(folder ProgramData)/Microsoft/Windows/Start\ Menu/Programs/Polyvane
+    fi
+    snapshot "$work/before"
+    option=""
+    [ $mode = CurrentUser ] || option=/AllUsers
+    wine "$setup" /S $option || fail "the $mode install failed"
+
+    # Every file of the package, as it is in the package.
+    diff -r "$stage" "$dir" | grep -v '^Only in '"$dir"': uninstall.exe$' >"$work/diff" || true
+    [ ! -s "$work/diff" ] || { cat "$work/diff" >&2; fail "the $mode install's files differ from the package"; }
+    [ -f "$dir/uninstall.exe" ] || fail "no uninstaller"
+    [ -f "$menu/Polyvane.lnk" ] && [ -f "$menu/Polyvane User Guide.lnk" ] || fail "no Start-menu shortcuts in $menu"
+
+    windir=$(winepath -w "$dir")
+    key="$hive\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Polyvane"
+    expect_value "$key" DisplayName Polyvane
+    expect_value "$key" DisplayVersion "$(sed -n 's/^project(Polyvane VERSION \([0-9.]*\).*/\1/p' "$here/../../CMakeLists.txt")"
+    expect_value "$key" DisplayIcon "$windir\\polyvane.exe,0"
+    expect_value "$key" InstallLocation "$windir"
+    expect_value "$key" UninstallString "\"$windir\\uninstall.exe\" /$mode"
+    expect_value "$key" QuietUninstallString "\"$windir\\uninstall.exe\" /$mode /S"
+    command="\"$windir\\polyvane.exe\" \"%1\""
+    classes="$hive\\Software\\Classes"
+    expect_value "$classes\\.3d\\OpenWithProgids" Polyvane.Model ""
+    [ -n "$(wine reg query "$classes\\.3d\\OpenWithProgids" /v Polyvane.Model 2>/dev/null | grep Polyvane.Model)" ] ||
+        fail "no Polyvane.Model among .3d's programs"
+    expect_value "$classes\\Polyvane.Model\\shell\\open\\command" "" "$command"
+    expect_value "$classes\\Polyvane.Model\\DefaultIcon" "" "$windir\\polyvane.exe,0"
+    expect_value "$classes\\Applications\\polyvane.exe\\shell\\open\\command" "" "$command"
+    expect_value "$classes\\SystemFileAssociations\\.3d\\shell\\Polyvane" "" "Open with Polyvane"
+    expect_value "$classes\\SystemFileAssociations\\.3d\\shell\\Polyvane\\command" "" "$command"
+
+    if [ $mode = CurrentUser ]; then
+        # The installed editor with the installed sample, as a path and as
+        # Explorer's "Open with Polyvane" runs it (the registered command
+        # with the file's Windows path for %1).
+        sh "$smoke" "$dir/samples/weathervane_d.3d" wine "$dir/polyvane.exe" >"$work/smoke.log" 2>&1 ||
+            { cat "$work/smoke.log" >&2; fail "the installed editor did not open the installed sample"; }
+        registered=$(value "$classes\\SystemFileAssociations\\.3d\\shell\\Polyvane\\command" "" | sed 's/^"\([^"]*\)".*/\1/')
+        sh "$smoke" "$windir\\samples\\weathervane_d.3d" wine "$registered" >"$work/smoke.log" 2>&1 ||
+            { cat "$work/smoke.log" >&2; fail "the registered command did not open the installed sample"; }
+    fi
+
+    # A file of the user's own in the program's folder stays.
+    echo mine >"$dir/notes.txt"
+    uninstall=$(value "$key" QuietUninstallString)
+    eval "wine $uninstall" || fail "the $mode uninstall failed"
+    wait_for_uninstall "$dir" "$key"
+    [ "$(cat "$dir/notes.txt" 2>/dev/null)" = mine ] || fail "the uninstaller removed the user's own file"
+    [ "$(ls -A "$dir")" = notes.txt ] || fail "the uninstaller left $(ls -A "$dir" | tr '\n' ' ')in $dir"
+    rm -r "$dir"
+    snapshot "$work/after"
+    diff "$work/before" "$work/after" >"$work/diff" ||
+        { cat "$work/diff" >&2; fail "the $mode uninstall did not leave the prefix as it was"; }
+    echo "test-installer: $mode: install, start and uninstall as expected"
+done
+expect_value "$other_progid" Other.Model ""
+[ -n "$(wine reg query "$other_progid" /v Other.Model 2>/dev/null | grep Other.Model)" ] ||
+    fail "the uninstaller removed another program's .3d entry"
+wine reg delete "$other_progid" /v Other.Model /f >/dev/null 2>&1
