@@ -6,13 +6,16 @@
 ; Installs for the current user without administrator rights by default, in
 ; %LOCALAPPDATA%\Programs\Polyvane; for all users in Program Files when the
 ; user chooses so (an administrator) or gives /AllUsers. /S installs silently.
-Unicode true
+; A 64-bit installer for 64-bit programs: it sees the 64-bit registry and
+; Program Files as they are.
+Target amd64-unicode
 ManifestDPIAware true
 SetCompressor /SOLID lzma
 
 !define PRODUCT "Polyvane"
 !define PUBLISHER "The Polyvane developers"
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Polyvane"
+!define UNINSTALL_PARENT "Software\Microsoft\Windows\CurrentVersion\Uninstall"
+!define UNINSTALL_KEY "${UNINSTALL_PARENT}\Polyvane"
 !define PROGID "Polyvane.Model"
 !define OPEN_COMMAND '"$INSTDIR\polyvane.exe" "%1"'
 
@@ -34,6 +37,7 @@ BrandingText "${PRODUCT} ${VERSION}"
 !include MultiUser.nsh
 !include MUI2.nsh
 !include FileFunc.nsh
+!include LogicLib.nsh
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -63,6 +67,26 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER} (MIT licence)"
 
+; The keys that hold ours but may hold others' too are removed on uninstall
+; only when the install made them, and then only when empty: the install
+; notes each one it makes in its Apps & Features entry (an earlier install's
+; note stays).
+!macro NoteKeyIfNew KEY
+    ClearErrors
+    EnumRegKey $0 SHCTX "${KEY}" 0
+    ${If} ${Errors}
+        WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "Made ${KEY}" 1
+    ${EndIf}
+!macroend
+
+!macro RemoveKeyIfMade KEY
+    ClearErrors
+    ReadRegDWORD $0 SHCTX "${UNINSTALL_KEY}" "Made ${KEY}"
+    ${If} $0 = 1
+        DeleteRegKey /ifempty SHCTX "${KEY}"
+    ${EndIf}
+!macroend
+
 Function .onInit
     !insertmacro MULTIUSER_INIT
 FunctionEnd
@@ -72,6 +96,14 @@ Function un.onInit
 FunctionEnd
 
 Section "Polyvane"
+    ; Before anything is written: which of the shared keys are new.
+    !insertmacro NoteKeyIfNew "${UNINSTALL_PARENT}"
+    !insertmacro NoteKeyIfNew "Software\Classes\.3d"
+    !insertmacro NoteKeyIfNew "Software\Classes\.3d\OpenWithProgids"
+    !insertmacro NoteKeyIfNew "Software\Classes\Applications"
+    !insertmacro NoteKeyIfNew "Software\Classes\SystemFileAssociations"
+    !insertmacro NoteKeyIfNew "Software\Classes\SystemFileAssociations\.3d"
+    !insertmacro NoteKeyIfNew "Software\Classes\SystemFileAssociations\.3d\shell"
     SetOutPath "$INSTDIR"
     File /r "${STAGE}/*"
     WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -119,12 +151,18 @@ Section "Uninstall"
 
     DeleteRegKey SHCTX "Software\Classes\${PROGID}"
     DeleteRegValue SHCTX "Software\Classes\.3d\OpenWithProgids" "${PROGID}"
-    DeleteRegKey /ifempty SHCTX "Software\Classes\.3d\OpenWithProgids"
-    DeleteRegKey /ifempty SHCTX "Software\Classes\.3d"
     DeleteRegKey SHCTX "Software\Classes\Applications\polyvane.exe"
     DeleteRegKey SHCTX "Software\Classes\SystemFileAssociations\.3d\shell\Polyvane"
-    DeleteRegKey /ifempty SHCTX "Software\Classes\SystemFileAssociations\.3d\shell"
-    DeleteRegKey /ifempty SHCTX "Software\Classes\SystemFileAssociations\.3d"
+    !insertmacro RemoveKeyIfMade "Software\Classes\SystemFileAssociations\.3d\shell"
+    !insertmacro RemoveKeyIfMade "Software\Classes\SystemFileAssociations\.3d"
+    !insertmacro RemoveKeyIfMade "Software\Classes\SystemFileAssociations"
+    !insertmacro RemoveKeyIfMade "Software\Classes\Applications"
+    !insertmacro RemoveKeyIfMade "Software\Classes\.3d\OpenWithProgids"
+    !insertmacro RemoveKeyIfMade "Software\Classes\.3d"
+    ReadRegDWORD $1 SHCTX "${UNINSTALL_KEY}" "Made ${UNINSTALL_PARENT}"
     DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+    ${If} $1 = 1
+        DeleteRegKey /ifempty SHCTX "${UNINSTALL_PARENT}"
+    ${EndIf}
     System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd

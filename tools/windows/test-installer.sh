@@ -15,7 +15,7 @@ stage=$2
 here=$(cd "$(dirname "$0")" && pwd)
 smoke=$here/../../tests/gui/smoke_test.sh
 # Wine would copy the shortcuts and associations into this machine's menus.
-WINEDLLOVERRIDES="winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
+WINEDLLOVERRIDES=winemenubuilder.exe=d
 export WINEDLLOVERRIDES
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -32,7 +32,12 @@ folder() {
 
 # The data of a value (/ve: the key's default), empty when there is none.
 value() {
-    wine reg query "$1" ${2:+/v "$2"} ${2:-/ve} 2>/dev/null | tr -d '\r' |
+    if [ -n "$2" ]; then
+        set -- "$1" /v "$2"
+    else
+        set -- "$1" /ve
+    fi
+    wine reg query "$@" 2>/dev/null | tr -d '\r' |
         sed -n 's/^    [^ ].*    REG_[A-Z_]*    //p' | head -n 1
 }
 
@@ -41,13 +46,20 @@ expect_value() {
     [ "$got" = "$3" ] || fail "$1 ${2:-(default)} is '$got', not '$3'"
 }
 
-# What the installer may touch: the registry and the files of the prefix.
-# The editor's own settings are no part of the install.
+# Where an installer writes: the software keys of both hives and the files of
+# the prefix. Wine's own keys change as programs run, and so do the editor's
+# own settings, which are no part of the install; the uninstaller's copy of
+# itself in the temporary folder is deleted when Windows starts again.
 snapshot() {
-    for hive in HKCU HKLM; do
-        wine reg export "$hive" "$work/$hive.reg" /y >/dev/null 2>&1 || fail "cannot export $hive"
-        iconv -f UTF-16 -t UTF-8 "$work/$hive.reg" | tr -d '\r' |
-            awk '/^\[/ { skip = index($0, "[HKEY_CURRENT_USER\\Software\\Polyvane") == 1 } !skip'
+    for root_key in HKCU HKLM; do
+        wine reg export "$root_key\\Software" "$work/$root_key.reg" /y >/dev/null 2>&1 || fail "cannot export $root_key"
+        iconv -f UTF-16 -t UTF-8 "$work/$root_key.reg" | tr -d '\r' | awk '
+            /^\[/ {
+                skip = index($0, "\\Software\\Wine]") || index($0, "\\Software\\Wine\\") ||
+                       index($0, "[HKEY_CURRENT_USER\\Software\\Polyvane]") ||
+                       index($0, "[HKEY_CURRENT_USER\\Software\\Polyvane\\")
+            }
+            !skip'
     done >"$1"
     (cd "$WINEPREFIX/drive_c" && find . -path '*/Temp' -prune -o -print | sort) >>"$1"
 }
@@ -129,7 +141,7 @@ for mode in CurrentUser AllUsers; do
     snapshot "$work/after"
     diff "$work/before" "$work/after" >"$work/diff" ||
         { cat "$work/diff" >&2; fail "the $mode uninstall did not leave the prefix as it was"; }
-    echo "test-installer: $mode: install, start and uninstall as expected"
+    echo "test-installer: $mode: installed, started and uninstalled as expected"
 done
 expect_value "$other_progid" Other.Model ""
 [ -n "$(wine reg query "$other_progid" /v Other.Model 2>/dev/null | grep Other.Model)" ] ||
