@@ -4,7 +4,9 @@
 #include <fstream>
 #include <iterator>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/wait.h>
 #endif
 
@@ -50,7 +52,10 @@ CliRun CliTest::run(const std::string& args, const RunSetup& setup) const
     // cmd /c drops the first and the last quote of a line that starts with one.
     command = "\"" + command + "\"";
     // The ANSI code page cannot hold every name: the command goes as wide characters.
-    const int raw = _wsystem(std::filesystem::u8path(command).c_str());
+    std::wstring wide(command.size(), L'\0');
+    wide.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, command.data(), static_cast<int>(command.size()),
+                                                             wide.data(), static_cast<int>(wide.size()))));
+    const int raw = _wsystem(wide.c_str());
 #else
     const int raw = std::system(command.c_str());
 #endif
