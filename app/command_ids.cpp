@@ -6,6 +6,7 @@ void registerShellIds()
 {
 #define POLYVANE_ID(name) wxXmlResource::GetXRCID(#name, name)
     POLYVANE_ID(ID_FILE_OPEN);
+    POLYVANE_ID(ID_FILE_OPEN_PACKAGE);
     POLYVANE_ID(ID_FILE_SAVE);
     POLYVANE_ID(ID_FILE_SAVEAS);
     POLYVANE_ID(ID_FILE_EXIT);

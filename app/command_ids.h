@@ -18,6 +18,7 @@ enum MainCommandId : int {
     // Our own block, beside the view's.
     ID_MODEL_CHECK = 21400,
     ID_FILE_RECENT = 21500,
+    ID_FILE_OPEN_PACKAGE = 21499,
     // The recent pairs, newest first, from here on.
     ID_FILE_RECENT_FIRST = 21501,
 };

@@ -1,6 +1,7 @@
 #include "main_dialog.h"
 
 #include "about_dialog.h"
+#include "file_error.h"
 #include "command_ids.h"
 #include "display_text.h"
 #include "face_list_ctrl.h"
@@ -8,6 +9,10 @@
 #include "model_view_dialog.h"
 #include "check_run.h"
 #include "package_choice.h"
+#include "no_case.h"
+#include "package_mesh.h"
+#include "package_mesh_list.h"
+#include "path_names.h"
 #include "platform.h"
 #include "recent_menu.h"
 #include "settings.h"
@@ -16,6 +21,7 @@
 #include "view_settings.h"
 #include "window_places.h"
 
+#include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
@@ -29,6 +35,7 @@
 const char* const kOpenFilter =
     "Unreal Model Files (*_d.3d)|*_d.3d|Unreal Animation Files (*_a.3d)|*_a.3d|All Files (*.*)|*.*";
 const char* const kSaveAsFilter = "Unreal Model Files (*_d.3d)|*_d.3d|All Files (*.*)|*.*";
+const char* const kPackageFilter = "Package Files (*.u;*.utx)|*.u;*.utx|All Files (*.*)|*.*";
 
 namespace {
 
@@ -106,6 +113,7 @@ void CMainDialog::OnInitDialog()
 void CMainDialog::BindEvents()
 {
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFileOpen(); }, ID_FILE_OPEN);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFileOpenPackage(); }, ID_FILE_OPEN_PACKAGE);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFileExit(); }, ID_FILE_EXIT);
     Bind(wxEVT_CLOSE_WINDOW, &CMainDialog::OnCloseWindow, this);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFileSaveAs(); }, ID_FILE_SAVEAS);
@@ -155,12 +163,21 @@ void CMainDialog::OnFileOpen()
 
 void CMainDialog::OnFileSave()
 {
+    // A model from a package file has no file of its own to go back to.
+    if (packageModelOpen()) {
+        OnFileSaveAs();
+        return;
+    }
     saveModel(records_.store, *this);
     AfterFileCommand(false);
 }
 
 void CMainDialog::OnFileSaveAs()
 {
+    if (packageModelOpen()) {
+        SavePackageAs(true);
+        return;
+    }
     saveModelAs(records_.store, *this);
     AfterFileCommand(false);
 }
@@ -170,13 +187,19 @@ void CMainDialog::OpenPickedFile(const std::string& path)
     // A drop while a dialog of ours is up waits for nothing: the flows never nest.
     if (modalRuns_ > 0 || shutDown_)
         return;
+    if (isPackageFileName(path)) {
+        OpenPackageFile(path);
+        return;
+    }
     OpenFiles(derivePairPaths(path), path);
 }
 
 void CMainDialog::OpenCommandLineFile(const std::string& path)
 {
     // Nothing is open yet that the user could lose.
-    if (OpenFiles(derivePairPaths(path), path) == OpenOutcome::Failed)
+    const OpenOutcome outcome =
+        isPackageFileName(path) ? OpenPackageFile(path) : OpenFiles(derivePairPaths(path), path);
+    if (outcome == OpenOutcome::Failed)
         std::_Exit(1);
 }
 
@@ -227,8 +250,12 @@ void CMainDialog::AfterFileCommand(bool opened)
         history_.clear();
     else if (!store.modified)
         history_.markSaved(); // written, or asked to be saved and then written
-    // The settings hold text: a path that is not UTF-8 is opened, not remembered.
-    if (store.modelOpen && isValidUtf8(store.dataPath) && isValidUtf8(store.animPath)) {
+    // The extraction lives as long as the model opened from it.
+    if (packageSession_ && !packageModelOpen())
+        packageSession_.reset();
+    // The settings hold text: a path that is not UTF-8 is opened, not remembered. A package
+    // file's mesh is no pair to come back to: its work folder goes at the end.
+    if (store.modelOpen && !packageModelOpen() && isValidUtf8(store.dataPath) && isValidUtf8(store.animPath)) {
         settings_.writeText(kLastFolderKey, folderOf(store.dataPath));
         recent_.add({store.dataPath, store.animPath});
         KeepRecentFiles();
@@ -574,6 +601,9 @@ SaveAnswer CMainDialog::askSaveChanges()
         return prompts_.showMessage(this, "Do you want to save?", "Polyvane", wxYES_NO | wxCANCEL | wxICON_QUESTION);
     })) {
     case wxYES:
+        // Saved here as a package folder; the flow that asked then drops the model.
+        if (packageModelOpen())
+            return SavePackageAs(false) ? SaveAnswer::No : SaveAnswer::Cancel;
         return SaveAnswer::Yes;
     case wxNO:
         return SaveAnswer::No;
@@ -610,3 +640,101 @@ void CMainDialog::stopPlayback()
     viewWindow_->StopPlayback();
 }
 
+bool CMainDialog::packageModelOpen() const
+{
+    return packageSession_ && packageSession_->active() && records_.store.modelOpen &&
+           records_.store.dataPath == packageSession_->pair().dataPath;
+}
+
+void CMainDialog::OnFileOpenPackage()
+{
+    wxFileDialog dialog(this, "Open Package", openDialog_ ? openDialog_->GetDirectory() : wxString(), wxString(),
+                        kPackageFilter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    const std::optional<wxString> path = ChooseFile(dialog);
+    if (path)
+        OpenPackageFile(path->utf8_string());
+}
+
+OpenOutcome CMainDialog::OpenPackageFile(const std::string& path)
+{
+    PackageFile file;
+    if (const PackageError error = readPackageFile(path, file)) {
+        showFileError(packageErrorText(error), path);
+        return OpenOutcome::Failed;
+    }
+    const std::vector<ExportSummary> rows = meshRows(listExports(file));
+    if (rows.empty()) {
+        showFileError("The package file holds no vertex mesh", file.path);
+        return OpenOutcome::Failed;
+    }
+    CPackageMeshList list(this, wxFileName(wxString::FromUTF8(path)).GetFullName(), rows);
+    if (RunModal([&list] { return list.ShowModal(); }) != wxID_OK || !list.chosenExport())
+        return OpenOutcome::Cancelled;
+    return OpenPackageExport(file, *list.chosenExport());
+}
+
+bool CMainDialog::OpenPackageMesh(const std::string& path, const std::string& meshName)
+{
+    PackageFile file;
+    if (const PackageError error = readPackageFile(path, file)) {
+        showFileError(packageErrorText(error), path);
+        return false;
+    }
+    for (std::size_t i = 0; i < file.exports.size(); ++i)
+        if (meshClassOf(file, i) != MeshClass::None && equalsNoCase(file.exports[i].objectName, meshName))
+            return OpenPackageExport(file, i) == OpenOutcome::Opened;
+    showFileError("The package file holds no vertex mesh named " + meshName, path);
+    return false;
+}
+
+OpenOutcome CMainDialog::OpenPackageExport(const PackageFile& file, std::size_t exportIndex)
+{
+    // The open model's own extraction stays until the model is dropped: a
+    // "Yes, save" on the way still writes it.
+    auto next = std::make_unique<PackageSession>();
+    if (const PackageError error = next->open(file, exportIndex, {})) {
+        showFileError(packageErrorText(error), file.path);
+        return OpenOutcome::Failed;
+    }
+    const OpenOutcome outcome = openPairFiles(records_.store, *this, next->pair(), next->titlePath());
+    if (outcome == OpenOutcome::Opened)
+        packageSession_ = std::move(next);
+    AfterFileCommand(outcome == OpenOutcome::Opened);
+    return outcome;
+}
+
+bool CMainDialog::SavePackageAs(bool reopen)
+{
+    wxDirDialog dialog(this, "Save the package folder in", wxString(), wxDD_DEFAULT_STYLE);
+    ++modalRuns_;
+    const std::optional<wxString> folder = prompts_.chooseFolder(dialog);
+    --modalRuns_;
+    return folder && SavePackageTo(folder->utf8_string(), reopen);
+}
+
+bool CMainDialog::SavePackageTo(const std::string& folder, bool reopen)
+{
+    if (!packageModelOpen())
+        return false;
+    ModelStore& store = records_.store;
+    FolderWrite written = packageSession_->saveTo(store, folder, false);
+    if (written.error == ErrOpenFailed && wxFileExists(wxString::FromUTF8(written.path))) {
+        const wxString question = wxString::FromUTF8(written.path) + " already exists.\nDo you want to replace it?";
+        if (RunModal([this, &question] {
+                return prompts_.showMessage(this, question, "Save As", wxYES_NO | wxICON_EXCLAMATION);
+            }) != wxYES)
+            return false;
+        written = packageSession_->saveTo(store, folder, true);
+    }
+    if (written.error >= 0) {
+        reportFileError(*this, written.error, written.path);
+        return false;
+    }
+    store.modified = false;
+    if (reopen) {
+        // From now on the model is the pair written, like any other.
+        const PairPaths saved = packageSession_->pairIn(folder);
+        AfterFileCommand(openPairFiles(store, *this, saved, saved.dataPath) == OpenOutcome::Opened);
+    }
+    return true;
+}

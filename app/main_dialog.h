@@ -10,6 +10,7 @@
 #include "face_fx_dialog.h"
 #include "model_files.h"
 #include "problems_window.h"
+#include "package_session.h"
 #include "view_owner.h"
 
 #include <wx/frame.h>
@@ -30,6 +31,7 @@ class wxStaticText;
 
 extern const char* const kOpenFilter;   // the Open dialog's filter
 extern const char* const kSaveAsFilter; // the Save As dialog's filter
+extern const char* const kPackageFilter; // the Open Package dialog's filter
 
 class CMainDialog : public wxFrame, public EditorUi, public ViewOwner, public ProblemsOwner {
 public:
@@ -41,11 +43,23 @@ public:
     void OnFileSaveAs();
     // Opens the pair of a file dropped on a window, asking to save first as
     // Open does. A pair that cannot be opened is told, and the model held
-    // stays, as after every Open.
+    // stays, as after every Open. A package file's meshes are listed as Open
+    // Package lists them.
     void OpenPickedFile(const std::string& path);
     // The same for the file named on the command line, with one difference:
     // when its pair cannot be opened, the run ends with status 1 once told.
     void OpenCommandLineFile(const std::string& path);
+    // File > Open Package...: the package file's meshes in a list, the one chosen opened.
+    void OnFileOpenPackage();
+    // Opens mesh meshName (any case) of the package file at path, as the
+    // list's choice does: asks to save first; true when it opened.
+    bool OpenPackageMesh(const std::string& path, const std::string& meshName);
+    // Save As of a model opened from a package file: the whole package folder
+    // (pair, script, skins) below folder. reopen: the pair written becomes the
+    // open model. True when written.
+    bool SavePackageTo(const std::string& folder, bool reopen);
+    // The open model came from a package file and has no file of its own yet.
+    bool packageModelOpen() const;
     // File > Recent Files, the index-th pair; one no longer there is taken off the list.
     void OnFileRecent(std::size_t index);
     void OnFileExit() override;
@@ -119,6 +133,11 @@ private:
     // A burst of selection events becomes one sync.
     void ScheduleSync();
     int RunModal(const std::function<int()>& run);
+    // The package file's meshes in a list, the one chosen opened.
+    OpenOutcome OpenPackageFile(const std::string& path);
+    OpenOutcome OpenPackageExport(const PackageFile& file, std::size_t exportIndex);
+    // Asks for a folder, then SavePackageTo.
+    bool SavePackageAs(bool reopen);
     std::optional<wxString> ChooseFile(wxFileDialog& dialog);
 
     EditorRecords& records_;
@@ -135,6 +154,8 @@ private:
     std::string gameFolder_;
     EditHistory history_;
     RecentFiles recent_;
+    // The extraction the open model came from, while it has no file of its own.
+    std::unique_ptr<PackageSession> packageSession_;
     // The title the file commands set; a "*" goes before it while there are unsaved edits.
     std::string title_ = "Polyvane";
 

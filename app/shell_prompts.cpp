@@ -2,11 +2,19 @@
 
 #include "platform.h"
 
+#include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/log.h>
 #include <wx/utils.h>
 
 std::optional<wxString> WxShellPrompts::chooseFile(wxFileDialog& dialog)
+{
+    if (dialog.ShowModal() != wxID_OK)
+        return std::nullopt;
+    return dialog.GetPath();
+}
+
+std::optional<wxString> WxShellPrompts::chooseFolder(wxDirDialog& dialog)
 {
     if (dialog.ShowModal() != wxID_OK)
         return std::nullopt;

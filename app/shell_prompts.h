@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class wxDirDialog;
 class wxFileDialog;
 class wxWindow;
 
@@ -16,6 +17,8 @@ public:
 
     // Runs the dialog modally: the chosen path, nothing when cancelled.
     virtual std::optional<wxString> chooseFile(wxFileDialog& dialog) = 0;
+    // Runs the folder dialog modally: the chosen folder, nothing when cancelled.
+    virtual std::optional<wxString> chooseFolder(wxDirDialog& dialog) = 0;
     // A modal message box; returns wxYES, wxNO, wxCANCEL or wxOK.
     virtual int showMessage(wxWindow* owner, const wxString& text, const wxString& caption, long style) = 0;
     // Hands the address to the desktop's browser; false when none could be started.
@@ -28,6 +31,7 @@ void showWebPage(ShellPrompts& prompts, wxWindow* owner, const wxString& address
 class WxShellPrompts : public ShellPrompts {
 public:
     std::optional<wxString> chooseFile(wxFileDialog& dialog) override;
+    std::optional<wxString> chooseFolder(wxDirDialog& dialog) override;
     int showMessage(wxWindow* owner, const wxString& text, const wxString& caption, long style) override;
     bool openWebPage(const wxString& address) override;
 };

@@ -54,6 +54,19 @@ struct CheckOptions {
     bool strict = false;
 };
 
+struct PackageListOptions {
+    std::vector<std::string> files;
+    bool json = false;
+};
+
+struct ExtractOptions {
+    std::string file;
+    std::vector<std::string> meshes; // all meshes when empty
+    std::string outFolder;
+    std::vector<std::string> searchFolders; // more package files to find skins in
+    bool force = false;
+};
+
 int runInfo(const InfoOptions& options, std::ostream& out, std::ostream& err);
 int runFaces(const FacesOptions& options, std::ostream& out, std::ostream& err);
 int runSet(const SetOptions& options, std::ostream& out, std::ostream& err);
@@ -61,3 +74,5 @@ int runFrame(const FrameOptions& options, std::ostream& out, std::ostream& err);
 int runSeq(const SeqOptions& options, std::ostream& out, std::ostream& err);
 int runUc(const ModelOptions& options, std::ostream& out, std::ostream& err);
 int runCheck(const CheckOptions& options, std::ostream& out, std::ostream& err);
+int runPackageList(const PackageListOptions& options, std::ostream& out, std::ostream& err);
+int runExtract(const ExtractOptions& options, std::ostream& out, std::ostream& err);

@@ -179,6 +179,24 @@ int parseAndRun(int argc, char** argv)
         ->check(CLI::IsMember({"text", "csv", "json"}));
     checkCommand->add_flag("--strict", check.strict, "Exit with status 3 on any warning too, not only on errors");
 
+    PackageListOptions packageList;
+    CLI::App* packageCommand =
+        app.add_subcommand("package", "List every export of package files (.u / .utx), meshes with their counts");
+    packageCommand->add_option("FILE", packageList.files, "package files")->required();
+    packageCommand->add_flag("--json", packageList.json, "Print the listing as JSON");
+
+    ExtractOptions extract;
+    CLI::App* extractCommand = app.add_subcommand(
+        "extract", "Write a package file's meshes as model pairs with their import script and skins");
+    extractCommand->add_option("FILE", extract.file, "a package file (.u / .utx)")->required();
+    extractCommand->add_option("MESH", extract.meshes, "the meshes to extract (all when none is named)");
+    extractCommand->add_option("--out", extract.outFolder, "the folder to write Models/, Classes/ and Textures/ into")
+        ->required();
+    extractCommand->add_option("--search", extract.searchFolders,
+                               "a folder of package files to look for the skins in (may be given again)")
+        ->allow_extra_args(false);
+    extractCommand->add_flag("--force", extract.force, "overwrite files that are already there");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -209,6 +227,10 @@ int parseAndRun(int argc, char** argv)
         check.format = formats.at(checkFormat);
         return runCheck(check, std::cout, std::cerr);
     }
+    if (*packageCommand)
+        return runPackageList(packageList, std::cout, std::cerr);
+    if (*extractCommand)
+        return runExtract(extract, std::cout, std::cerr);
 
     set.faces = *parseFaceSelector(faceSelector);
     if (*styleOption)

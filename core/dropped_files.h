@@ -6,6 +6,6 @@
 #include <vector>
 
 // The first file named like either file of a pair (*.3d in any letter case:
-// NAME_d.3d, NAME_a.3d, or a name a package script pairs); nothing when none
-// is, and the drop is refused.
+// NAME_d.3d, NAME_a.3d, or a name a package script pairs) or like a package
+// file (*.u, *.utx); nothing when none is, and the drop is refused.
 std::optional<std::string> droppedModelFile(const std::vector<std::string>& paths);

@@ -55,6 +55,8 @@ echo "core figures ..." >&2
 harness core $build/bench/core/polyvane_core_bench
 echo "an open in a hostile package folder ..." >&2
 harness package $build/bench/core/polyvane_package_bench
+echo "package-file figures ..." >&2
+harness package_file $build/bench/core/polyvane_package_file_bench
 echo "main window on the largest pair ..." >&2
 harness empty on_xvfb $build/bench/gui/polyvane_shell_bench --empty
 empty_kb=$(sed -n 's/^EMPTY_PEAK_KB //p' "$out/empty.txt")

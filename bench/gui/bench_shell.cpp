@@ -47,6 +47,7 @@ public:
         nextFile.reset();
         return chosen;
     }
+    std::optional<wxString> chooseFolder(wxDirDialog&) override { return std::nullopt; }
     int showMessage(wxWindow*, const wxString& text, const wxString&, long) override
     {
         std::fprintf(stderr, "message: %s\n", text.utf8_str().data());

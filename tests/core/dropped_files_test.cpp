@@ -11,4 +11,8 @@ TEST(DroppedFiles, TheFirstModelFileOfTheDropIsOpened)
     EXPECT_EQ(droppedModelFile(Paths{"/m/skin.pcx", "/m/DATA20.3D"}), "/m/DATA20.3D");
     EXPECT_EQ(droppedModelFile(Paths{"/m/skin.pcx", "/m/x_d.3d.bak"}), std::nullopt);
     EXPECT_EQ(droppedModelFile(Paths{}), std::nullopt);
+    // Package files are listed, not paired.
+    EXPECT_EQ(droppedModelFile(Paths{"/g/notes.txt", "/g/System/UnrealI.U"}), "/g/System/UnrealI.U");
+    EXPECT_EQ(droppedModelFile(Paths{"/g/Textures/Skins.utx"}), "/g/Textures/Skins.utx");
+    EXPECT_EQ(droppedModelFile(Paths{"/g/System/UnrealI.uz", "/g/menu"}), std::nullopt);
 }

@@ -1,7 +1,7 @@
-#include "model_input.h"
+#include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    exerciseModelInput(data, size);
+    exerciseFuzzInput(data, size);
     return 0;
 }

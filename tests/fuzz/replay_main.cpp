@@ -1,6 +1,6 @@
-// Replays the fuzz corpus and every input that once crashed the fuzzer.
+// Replays a fuzzer's corpus and every input that once crashed it.
 
-#include "model_input.h"
+#include "fuzz_input.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -17,11 +17,11 @@ int main(int argc, char** argv)
                 continue;
             std::ifstream in(entry.path(), std::ios::binary);
             const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            exerciseModelInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+            exerciseFuzzInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
             ++replayed;
         }
     }
-    removeModelInputFiles();
+    finishFuzzInputs();
     std::printf("replayed %d inputs\n", replayed);
     return replayed > 0 ? 0 : 1;
 }

@@ -90,6 +90,7 @@ TEST_F(ShellTest, StartUpBuildsBothWindowsWithMenusAndColumns)
     ASSERT_EQ(bar.GetMenuCount(), 4u);
     expectMenu(bar, 0, "&File",
                {{"&Open...", ID_FILE_OPEN, false},
+                {"Open &Package...", ID_FILE_OPEN_PACKAGE, false},
                 {"&Save", ID_FILE_SAVE, false},
                 {"Save &As...", ID_FILE_SAVEAS, false},
                 {"&Recent Files", ID_FILE_RECENT, false},

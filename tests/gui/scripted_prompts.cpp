@@ -1,6 +1,7 @@
 #include "scripted_prompts.h"
 
 #include <gtest/gtest.h>
+#include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 
 #include <cstdio>
@@ -14,6 +15,17 @@ std::optional<wxString> ScriptedPrompts::chooseFile(wxFileDialog& dialog)
     }
     std::optional<wxString> choice = fileChoices.front();
     fileChoices.pop_front();
+    return choice;
+}
+
+std::optional<wxString> ScriptedPrompts::chooseFolder(wxDirDialog& dialog)
+{
+    if (folderChoices.empty()) {
+        ADD_FAILURE() << "an unexpected folder dialog: " << dialog.GetMessage();
+        return std::nullopt;
+    }
+    std::optional<wxString> choice = folderChoices.front();
+    folderChoices.pop_front();
     return choice;
 }
 

@@ -25,6 +25,7 @@ class ScriptedPrompts : public ShellPrompts {
 public:
     // Nothing in a slot means the dialog was cancelled.
     std::deque<std::optional<wxString>> fileChoices;
+    std::deque<std::optional<wxString>> folderChoices;
     std::deque<int> answers;
 
     std::vector<SeenFileDialog> fileDialogs;
@@ -36,6 +37,7 @@ public:
     bool echoMessages = false;
 
     std::optional<wxString> chooseFile(wxFileDialog& dialog) override;
+    std::optional<wxString> chooseFolder(wxDirDialog& dialog) override;
     int showMessage(wxWindow* owner, const wxString& text, const wxString& caption, long style) override;
     bool openWebPage(const wxString& address) override;
 };

@@ -21,7 +21,7 @@ int main(int argc, char** argv)
     if (!writeSampleFiles(buildWeathervane(AnimLayout::Packed), folder, "weathervane") ||
         !writeSampleFiles(buildWeathervane(AnimLayout::Int16), folder, "weathervane16"))
         return 1;
-    for (const PackageFile& file : buildVanePackage()) {
+    for (const PackageFolderFile& file : buildVanePackage()) {
         const std::filesystem::path path = std::filesystem::u8path(folder + "/" + file.path);
         std::error_code ec;
         std::filesystem::create_directories(path.parent_path(), ec);

@@ -1,6 +1,7 @@
 #include "sample_files.h"
 
 #include "file_io.h"
+#include "pair_bytes.h"
 
 #include <cstdio>
 
@@ -15,23 +16,12 @@ bool writeFileBytes(const std::string& path, const std::vector<std::uint8_t>& by
 
 std::vector<std::uint8_t> dataFileBytes(const SampleModel& model)
 {
-    std::vector<std::uint8_t> bytes(model.header.bytes.begin(), model.header.bytes.end());
-    for (const MeshTriangle& triangle : model.triangles)
-        bytes.insert(bytes.end(), triangle.bytes.begin(), triangle.bytes.end());
-    return bytes;
+    return dataFileBytes(model.header, model.triangles);
 }
 
 std::vector<std::uint8_t> animFileBytes(const SampleModel& model)
 {
-    std::vector<std::uint8_t> bytes(model.animHeader.bytes.begin(), model.animHeader.bytes.end());
-    for (const Frame& frame : model.frames) {
-        for (const std::uint32_t word : frame) {
-            std::uint8_t le[sizeof word];
-            writeU32LE(le, word);
-            bytes.insert(bytes.end(), le, le + sizeof word);
-        }
-    }
-    return bytes;
+    return animFileBytes(model.animHeader, model.frames);
 }
 
 bool writeSampleFiles(const SampleModel& model, const std::string& folder, const std::string& baseName)

@@ -141,10 +141,18 @@ std::string importScript()
 
 } // namespace
 
-std::vector<PackageFile> buildVanePackage()
+std::vector<VaneSkin> vaneSkins()
+{
+    std::vector<VaneSkin> skins;
+    for (const SkinSlot& slot : kSlots)
+        skins.push_back({slot.material, slot.texture, *slot.flags != 0, skinImage(slot.material)});
+    return skins;
+}
+
+std::vector<PackageFolderFile> buildVanePackage()
 {
     const std::string script = importScript();
-    std::vector<PackageFile> files{{"Classes/WeatherVane.uc", {script.begin(), script.end()}}};
+    std::vector<PackageFolderFile> files{{"Classes/WeatherVane.uc", {script.begin(), script.end()}}};
     for (const SkinSlot& slot : kSlots)
         files.push_back({std::string("Skins/") + slot.file, pcxFileBytes(skinImage(slot.material))});
     return files;

@@ -1,0 +1,137 @@
+// Package-file figures on a 4 MB package: listing its meshes and extracting
+// the largest, each beside reading the file's bytes. Prints Google
+// Benchmark's table, then one result row per ratio with its target.
+
+#include "large_pair.h"
+#include "mesh_extract.h"
+#include "package_listing.h"
+#include "package_writer.h"
+#include "result_row.h"
+#include "weathervane.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One large LodMesh (20,000 faces, 8,000 vertices, 100 frames) beside three
+// copies of the sample vane, with their skins: about 4 MB, as a game's
+// larger character packages are.
+const fs::path& packagePath()
+{
+    static const fs::path path = [] {
+        const fs::path folder = fs::temp_directory_path() / "polyvane-bench";
+        fs::create_directories(folder);
+        const SampleModel large = buildLargePair({20000, 8000, 100}, 1);
+        const SampleModel vane = buildWeathervane(AnimLayout::Packed);
+        const std::vector<std::uint8_t> bytes = writeModelsPackage(
+            {{"Large", &large}, {"VaneA", &vane}, {"VaneB", &vane}, {"VaneC", &vane}}, {69, VaneMeshClass::LodMesh});
+        const fs::path file = folder / "Bench.u";
+        writeFileBytes(file.string(), bytes);
+        return file;
+    }();
+    return path;
+}
+
+std::vector<char> readWhole(const fs::path& path)
+{
+    std::vector<char> bytes(fs::file_size(path));
+    std::FILE* file = std::fopen(path.string().c_str(), "rb");
+    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    bytes.resize(got);
+    return bytes;
+}
+
+void ReadPackageBytes(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::vector<char> bytes = readWhole(packagePath());
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(ReadPackageBytes)->Unit(benchmark::kMillisecond);
+
+void ListPackageMeshes(benchmark::State& state)
+{
+    for (auto _ : state) {
+        PackageFile file;
+        readPackageFile(packagePath().string(), file);
+        std::vector<ExportSummary> rows = listExports(file);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK(ListPackageMeshes)->Unit(benchmark::kMillisecond);
+
+// Read, decode, rebuild the pair and make every file's bytes: all but the
+// writing, which is the disk's.
+void ExtractLargestMesh(benchmark::State& state)
+{
+    for (auto _ : state) {
+        PackageFile file;
+        readPackageFile(packagePath().string(), file);
+        SkinFinder finder(file, {});
+        ExtractedModel model;
+        extractMesh(file, file.exports.size() - 4, finder, model);
+        std::vector<ExtractedFile> files = extractedFiles(std::move(model));
+        benchmark::DoNotOptimize(files.data());
+    }
+}
+BENCHMARK(ExtractLargestMesh)->Unit(benchmark::kMillisecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration)
+                seconds[run.run_name.function_name].push_back(run.real_accumulated_time /
+                                                              static_cast<double>(run.iterations));
+    }
+    std::map<std::string, std::vector<double>> seconds;
+};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void printRatio(const RatioReporter& reporter, const std::string& what, const char* figure, const char* comparison)
+{
+    const auto a = reporter.seconds.find(figure);
+    const auto b = reporter.seconds.find(comparison);
+    if (a == reporter.seconds.end() || b == reporter.seconds.end())
+        return;
+    printRatioRow(what, median(a->second) * 1e3, "the file's bytes read whole", median(b->second) * 1e3, "ms", 2.0);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<char*> args(argv, argv + argc);
+    char repetitions[] = "--benchmark_repetitions=9";
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, {repetitions, interleaving});
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    const double megabytes = static_cast<double>(fs::file_size(packagePath())) / 1e6;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const std::string size = formatted("%.1f MB", megabytes);
+    printRatio(reporter, "Listing the meshes of a " + size + " package file", "ListPackageMeshes", "ReadPackageBytes");
+    printRatio(reporter, "Extracting its largest mesh (20,000 faces, 100 frames) to file bytes", "ExtractLargestMesh",
+               "ReadPackageBytes");
+    benchmark::Shutdown();
+    return 0;
+}

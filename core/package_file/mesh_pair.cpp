@@ -1,0 +1,257 @@
+#include "mesh_pair.h"
+
+#include <new>
+
+namespace {
+
+constexpr std::uint32_t kPfInvisible = 0x1;
+constexpr std::uint32_t kPfMasked = 0x2;
+constexpr std::uint32_t kPfTranslucent = 0x4;
+constexpr std::uint32_t kPfEnvironment = 0x10;
+constexpr std::uint32_t kPfModulated = 0x40;
+constexpr std::uint32_t kPfTwoSided = 0x100;
+constexpr std::uint32_t kPfNoSmooth = 0x800;
+constexpr std::uint32_t kPfFlat = 0x4000;
+constexpr std::uint32_t kPfAlphaBlend = 0x20000; // Unreal 227
+constexpr std::uint32_t kPfUnlit = 0x400000;
+
+constexpr std::uint8_t kStyleWeapon = 8;
+constexpr std::size_t kMaxCount = 0xFFFF;
+
+struct Corner {
+    std::size_t vertex;
+    std::uint8_t u;
+    std::uint8_t v;
+};
+
+MeshTriangle triangle(const Corner (&corners)[3], std::uint8_t polyType, std::uint8_t material)
+{
+    MeshTriangle t;
+    for (int c = 0; c < 3; ++c) {
+        writeU16LE(&t.bytes[2 * static_cast<std::size_t>(c)], static_cast<std::uint16_t>(corners[c].vertex));
+        t.bytes[8 + 2 * static_cast<std::size_t>(c)] = corners[c].u;
+        t.bytes[9 + 2 * static_cast<std::size_t>(c)] = corners[c].v;
+    }
+    t.setPolyType(polyType);
+    t.setMaterialIndex(material);
+    return t;
+}
+
+bool materialFits(std::int32_t textureIndex)
+{
+    return textureIndex >= 0 && textureIndex <= 0xFF;
+}
+
+// The pair's vertices and where each frame's start in the mesh's array.
+struct VertexPlan {
+    std::size_t pairVerts = 0;   // vertices a frame of the pair holds
+    std::size_t storedVerts = 0; // vertices a frame of the mesh's array holds
+};
+
+class Rebuild {
+public:
+    Rebuild(const PackageFile& file, const PackageMesh& mesh, MeshPair& out) : file_(file), mesh_(mesh), out_(out) {}
+
+    PackageError run();
+
+private:
+    PackageError damaged() const { return PackageError::damagedAt(mesh_.objectOffset); }
+    bool planVertices();
+    bool plainFaces();
+    bool lodFaces();
+    // A LOD vertex (special ones first) as the pair's vertex.
+    bool pairVertex(std::size_t lodVertex, std::size_t& out) const;
+    bool lodFace(const PackageMeshFace& face, bool special, MeshTriangle& out) const;
+    void copyFrames();
+
+    const PackageFile& file_;
+    const PackageMesh& mesh_;
+    MeshPair& out_;
+    VertexPlan plan_;
+    std::vector<int> materialTypes_;
+};
+
+bool Rebuild::planVertices()
+{
+    if (mesh_.frameVerts < 0 || mesh_.animFrames < 0)
+        return false;
+    const bool remapped = mesh_.lod && !mesh_.remapAnimVerts.empty();
+    plan_.storedVerts = static_cast<std::size_t>(remapped ? mesh_.oldFrameVerts : mesh_.frameVerts);
+    if (remapped && (mesh_.oldFrameVerts < 0 || mesh_.remapAnimVerts.size() < static_cast<std::size_t>(mesh_.frameVerts)))
+        return false;
+    plan_.pairVerts = plan_.storedVerts;
+    const std::size_t frames = static_cast<std::size_t>(mesh_.animFrames);
+    // Both were read from a file whose size bounds the array, so this cannot overflow.
+    return plan_.storedVerts == 0 || frames <= mesh_.vertexCount / plan_.storedVerts;
+}
+
+bool Rebuild::pairVertex(std::size_t lodVertex, std::size_t& out) const
+{
+    if (lodVertex >= static_cast<std::size_t>(mesh_.frameVerts))
+        return false;
+    if (!mesh_.lod || mesh_.remapAnimVerts.empty()) {
+        out = lodVertex;
+        return true;
+    }
+    out = mesh_.remapAnimVerts[lodVertex];
+    return out < plan_.storedVerts;
+}
+
+bool Rebuild::plainFaces()
+{
+    for (const PackageMeshTri& tri : mesh_.tris) {
+        Corner corners[3];
+        for (int c = 0; c < 3; ++c) {
+            if (!pairVertex(tri.vertex[static_cast<std::size_t>(c)], corners[c].vertex))
+                return false;
+            corners[c].u = tri.uv[2 * static_cast<std::size_t>(c)];
+            corners[c].v = tri.uv[2 * static_cast<std::size_t>(c) + 1];
+        }
+        if (!materialFits(tri.textureIndex))
+            return false;
+        out_.triangles.push_back(
+            triangle(corners, polyTypeOf(tri.polyFlags), static_cast<std::uint8_t>(tri.textureIndex)));
+    }
+    return true;
+}
+
+bool Rebuild::lodFace(const PackageMeshFace& face, bool special, MeshTriangle& out) const
+{
+    if (face.material >= materialTypes_.size() || materialTypes_[face.material] < 0)
+        return false;
+    Corner corners[3];
+    for (int c = 0; c < 3; ++c) {
+        const std::uint16_t w = face.wedge[static_cast<std::size_t>(c)];
+        if (w >= mesh_.wedges.size())
+            return false;
+        const PackageMeshWedge& wedge = mesh_.wedges[w];
+        // Wedges of the model's faces count their vertices after the special ones.
+        const std::size_t lodVertex =
+            special ? wedge.vertex : std::size_t{wedge.vertex} + static_cast<std::size_t>(mesh_.specialVerts);
+        if (!pairVertex(lodVertex, corners[c].vertex))
+            return false;
+        corners[c].u = wedge.u;
+        corners[c].v = wedge.v;
+    }
+    // A special face is where the importer took the weapon triangle from.
+    const std::uint8_t polyType = special ? kStyleWeapon : static_cast<std::uint8_t>(materialTypes_[face.material]);
+    out = triangle(corners, polyType, static_cast<std::uint8_t>(mesh_.materials[face.material].textureIndex));
+    return true;
+}
+
+bool Rebuild::lodFaces()
+{
+    if (mesh_.specialVerts < 0 || mesh_.specialVerts > mesh_.frameVerts)
+        return false;
+    // Each material's polyType once; -1 for a texture slot a face cannot name.
+    materialTypes_.reserve(mesh_.materials.size());
+    for (const PackageMeshMaterial& material : mesh_.materials)
+        materialTypes_.push_back(materialFits(material.textureIndex) ? polyTypeOf(material.polyFlags) : -1);
+    out_.triangles.resize(mesh_.faces.size() + mesh_.specialFaces.size());
+    MeshTriangle* next = out_.triangles.data();
+    for (const PackageMeshFace& face : mesh_.faces)
+        if (!lodFace(face, false, *next++))
+            return false;
+    for (const PackageMeshFace& face : mesh_.specialFaces)
+        if (!lodFace(face, true, *next++))
+            return false;
+    return true;
+}
+
+void Rebuild::copyFrames()
+{
+    // A frame of the pair is a frame of the mesh's array: one copy of them all.
+    const std::size_t bytes = plan_.pairVerts * (mesh_.wideVertices ? kInt16VertexSize : kPackedVertexSize) *
+                              static_cast<std::size_t>(mesh_.animFrames);
+    const std::uint8_t* from = file_.bytes.data() + mesh_.vertexOffset;
+    out_.animFile.reserve(kAnimHeaderSize + bytes);
+    out_.animFile.assign(out_.animHeader.bytes.begin(), out_.animHeader.bytes.end());
+    out_.animFile.insert(out_.animFile.end(), from, from + bytes);
+    // The pad words carry nothing, and a 16-bit file is told by their being 0.
+    if (mesh_.wideVertices)
+        for (std::size_t at = kAnimHeaderSize + 6; at < out_.animFile.size(); at += kInt16VertexSize)
+            out_.animFile[at] = out_.animFile[at + 1] = 0;
+}
+
+PackageError Rebuild::run()
+{
+    if (!planVertices())
+        return damaged();
+    if (!mesh_.lod)
+        out_.triangles.reserve(mesh_.tris.size());
+    if (mesh_.lod ? !lodFaces() : !plainFaces())
+        return damaged();
+    const AnimLayout layout = mesh_.wideVertices ? AnimLayout::Int16 : AnimLayout::Packed;
+    const std::size_t frameBytes = vertexSize(layout) * plan_.pairVerts;
+    if (out_.triangles.size() > kMaxCount || plan_.pairVerts > kMaxCount ||
+        static_cast<std::size_t>(mesh_.animFrames) > kMaxCount ||
+        (layout == AnimLayout::Int16 && frameBytes > kMaxCount))
+        return {PackageErrorKind::TooLargeForPair, 0, 0};
+    writeU16LE(&out_.header.bytes[0], static_cast<std::uint16_t>(out_.triangles.size()));
+    writeU16LE(&out_.header.bytes[2], static_cast<std::uint16_t>(plan_.pairVerts));
+    writeU16LE(&out_.animHeader.bytes[0], static_cast<std::uint16_t>(mesh_.animFrames));
+    // The frame size field tells the layouts apart; packed frames of more than
+    // 16,383 vertices overflow it, as the game's own tools write them.
+    writeU16LE(&out_.animHeader.bytes[2], static_cast<std::uint16_t>(frameBytes & 0xFFFF));
+    copyFrames();
+    return {};
+}
+
+} // namespace
+
+std::uint8_t polyTypeOf(std::uint32_t polyFlags)
+{
+    std::uint8_t style = 0;
+    if (polyFlags & kPfInvisible)
+        style = 8;
+    else if (polyFlags & kPfModulated)
+        style = 4;
+    else if (polyFlags & kPfMasked)
+        style = 3;
+    else if (polyFlags & kPfTranslucent)
+        style = 2;
+    else if (polyFlags & kPfAlphaBlend)
+        style = 5;
+    else if (polyFlags & kPfTwoSided)
+        style = 1;
+    if (polyFlags & kPfUnlit)
+        style |= kFlagUnlit;
+    if (polyFlags & kPfFlat)
+        style |= kFlagFlat;
+    if (polyFlags & kPfEnvironment)
+        style |= kFlagEnvMapped;
+    if (polyFlags & kPfNoSmooth)
+        style |= kFlagNoSmoothing;
+    return style;
+}
+
+std::vector<Frame> framesOf(const MeshPair& pair)
+{
+    // The rebuild clears every pad word of a 16-bit pair.
+    const AnimLayout layout = animLayoutOf(pair.header.vertexCount(), pair.animHeader.frameSizeField(), true);
+    const std::size_t words = wordsPerVertex(layout) * pair.header.vertexCount();
+    std::vector<Frame> frames(pair.animHeader.frameCount());
+    const std::uint8_t* at = pair.animFile.data() + kAnimHeaderSize;
+    for (Frame& frame : frames) {
+        frame.resize(words);
+        for (std::uint32_t& word : frame) {
+            word = readU32LE(at);
+            at += sizeof word;
+        }
+    }
+    return frames;
+}
+
+PackageError meshPairOf(const PackageFile& file, const PackageMesh& mesh, MeshPair& out)
+{
+    out = MeshPair{};
+    try {
+        const PackageError error = Rebuild(file, mesh, out).run();
+        if (error)
+            out = MeshPair{};
+        return error;
+    } catch (const std::bad_alloc&) {
+        out = MeshPair{};
+        return {PackageErrorKind::OutOfMemory, 0, 0};
+    }
+}

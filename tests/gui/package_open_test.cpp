@@ -1,0 +1,148 @@
+#include "shell_fixture.h"
+
+#include "command_ids.h"
+#include "package_mesh_list.h"
+#include "package_writer.h"
+#include "sample_files.h"
+
+#include <wx/listctrl.h>
+#include <wx/menu.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string writePackage(const std::string& folder)
+{
+    const std::string path = folder + "/Vane.u";
+    writeFileBytes(path, writeVanePackage({69, VaneMeshClass::LodMesh}));
+    return path;
+}
+
+} // namespace
+
+TEST_F(ShellTest, APackageFilesMeshOpensWithItsSequencesAndSkinsAndIsSavedAsAPackageFolder)
+{
+    const std::string folder = testFolder("package_open");
+    const std::string package = writePackage(folder);
+    CMainDialog& main = startEditor();
+    EXPECT_TRUE(main.GetMenuBar()->IsEnabled(ID_FILE_OPEN_PACKAGE));
+
+    ASSERT_TRUE(main.OpenPackageMesh(package, "weathervane"));
+    pumpEvents();
+    EXPECT_TRUE(main.packageModelOpen());
+    EXPECT_EQ(main.GetTitle(), wxString::FromUTF8("Polyvane - " + package + " - WeatherVane"));
+    ModelStore& store = records.store;
+    EXPECT_EQ(store.faceCount(), 343);
+    EXPECT_EQ(store.frames.size(), 36u);
+    ASSERT_EQ(store.package.sequences.size(), 3u);
+    EXPECT_EQ(store.package.sequences[1].name, "Gust");
+    ASSERT_EQ(store.package.skins.size(), 5u);
+    for (const MaterialSkin& skin : store.package.skins)
+        EXPECT_FALSE(skin.path.empty()) << skin.texture;
+    const std::string workPair = store.dataPath;
+
+    // An edit, then Save writes the package folder where it is asked to go.
+    store.triangles[0].setPolyType(8);
+    store.modified = true;
+    const std::string out = folder + "/Saved";
+    ASSERT_TRUE(main.SavePackageTo(out, true));
+    pumpEvents();
+    const std::string saved = out + "/Models/WeatherVane_d.3d";
+    EXPECT_FALSE(main.packageModelOpen());
+    EXPECT_EQ(store.dataPath, saved);
+    EXPECT_FALSE(store.modified);
+    EXPECT_EQ(main.GetTitle(), wxString::FromUTF8("Polyvane - " + saved));
+    EXPECT_EQ(fileBytes(saved)[48 + 6], 8);
+    for (const char* name : {"/Models/WeatherVane_a.3d", "/Classes/WeatherVane.uc", "/Textures/VaneGilt.bmp"})
+        EXPECT_TRUE(fs::exists(out + name)) << name;
+    // The extraction's own folder went with the model it held.
+    EXPECT_FALSE(fs::exists(workPair));
+    EXPECT_EQ(store.package.sequences.size(), 3u);
+}
+
+TEST_F(ShellTest, APackageFileThatCannotBeReadIsToldWithItsPath)
+{
+    const std::string folder = testFolder("package_broken");
+    const std::string path = folder + "/Broken.u";
+    writeFileBytes(path, {'n', 'o', 't', ' ', 'o', 'n', 'e'});
+    CMainDialog& main = startEditor();
+    EXPECT_FALSE(main.OpenPackageMesh(path, "WeatherVane"));
+    ASSERT_FALSE(prompts.messages.empty());
+    EXPECT_EQ(prompts.messages.back().text, wxString::FromUTF8("not a package file\n" + path));
+    EXPECT_FALSE(records.store.modelOpen);
+}
+
+TEST_F(ShellTest, TheMeshListShowsEachMeshWithItsClassFacesAndFrames)
+{
+    const std::string folder = testFolder("package_list");
+    PackageFile file;
+    ASSERT_FALSE(readPackageFile(writePackage(folder), file));
+    std::vector<ExportSummary> rows = meshRows(listExports(file));
+    ASSERT_EQ(rows.size(), 1u);
+    ExportSummary other = rows[0];
+    other.name = "Bones";
+    other.className = "SkeletalMesh";
+    other.problem = "not supported";
+    rows.push_back(other);
+    CMainDialog& main = startEditor();
+    CPackageMeshList list(&main, "Vane.u", rows);
+    wxListCtrl& table = list.list();
+    ASSERT_EQ(table.GetItemCount(), 2);
+    EXPECT_EQ(table.GetItemText(0, 0), "WeatherVane");
+    EXPECT_EQ(table.GetItemText(0, 1), "LodMesh");
+    EXPECT_EQ(table.GetItemText(0, 2), "343");
+    EXPECT_EQ(table.GetItemText(0, 3), "36");
+    EXPECT_EQ(table.GetItemText(1, 2), "not supported");
+    // The first mesh that opens is chosen; one that does not cannot be.
+    EXPECT_EQ(list.chosenExport(), rows[0].exportIndex);
+    table.SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    table.SetItemState(0, 0, wxLIST_STATE_SELECTED);
+    EXPECT_FALSE(list.chosenExport());
+}
+
+TEST_F(ShellTest, YesToSaveWhenClosingWritesThePackageFolderThenCloses)
+{
+    const std::string folder = testFolder("package_close");
+    const std::string package = writePackage(folder);
+    CMainDialog& main = startEditor();
+    ASSERT_TRUE(main.OpenPackageMesh(package, "WeatherVane"));
+    records.store.triangles[3].setMaterialIndex(4);
+    records.store.modified = true;
+
+    // Cancel in the folder dialog keeps the editor and the edit.
+    prompts.answers.push_back(wxYES);
+    prompts.folderChoices.push_back(std::nullopt);
+    main.OnClose();
+    pumpEvents();
+    ASSERT_TRUE(editorAlive());
+    EXPECT_TRUE(records.store.modified);
+
+    const std::string out = folder + "/Closed";
+    prompts.answers.push_back(wxYES);
+    prompts.folderChoices.push_back(wxString::FromUTF8(out));
+    main.OnClose();
+    pumpEvents();
+    EXPECT_FALSE(editorAlive());
+    EXPECT_EQ(fileBytes(out + "/Models/WeatherVane_d.3d")[48 + 16 * 3 + 14], 4);
+}
+
+TEST_F(ShellTest, APackageFileDroppedOrNamedIsListedAndTheMeshChosenOpens)
+{
+    const std::string folder = testFolder("package_dropped");
+    const std::string package = writePackage(folder);
+    CMainDialog& main = startEditor();
+    ModalDriver driver("Meshes in Vane.u", [](wxDialog& dialog) {
+        auto& list = dynamic_cast<CPackageMeshList&>(dialog);
+        EXPECT_EQ(list.list().GetItemCount(), 1);
+        dialog.EndModal(wxID_OK);
+    });
+    main.OpenPickedFile(package);
+    pumpEvents();
+    EXPECT_TRUE(driver.ran());
+    EXPECT_TRUE(main.packageModelOpen());
+    EXPECT_EQ(records.store.faceCount(), 343);
+    EXPECT_EQ(main.GetTitle(), wxString::FromUTF8("Polyvane - " + package + " - WeatherVane"));
+}
