@@ -50,7 +50,7 @@ TEST_F(ShellTest, APackageFilesMeshOpensWithItsSequencesAndSkinsAndIsSavedAsAPac
     const std::string out = folder + "/Saved";
     ASSERT_TRUE(main.SavePackageTo(out, true));
     pumpEvents();
-    const std::string saved = out + "/Models/WeatherVane_d.3d";
+    const std::string saved = (fs::u8path(out) / "Models" / "WeatherVane_d.3d").u8string();
     EXPECT_FALSE(main.packageModelOpen());
     EXPECT_EQ(store.dataPath, saved);
     EXPECT_FALSE(store.modified);
