@@ -112,6 +112,13 @@ TEST_P(ModelRows, FindsExactlyItsCodes)
     }
 }
 
+// Names the row in test lists and failure messages instead of dumping its
+// bytes, pointers included, which differ from one run to the next.
+void PrintTo(const ModelRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(EngineChecks, ModelRows, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<ModelRow>& info) { return std::string(info.param.name); });
 

@@ -83,6 +83,13 @@ TEST_P(ScriptRows, FindsExactlyItsCodes)
     }
 }
 
+// Names the row in test lists and failure messages instead of dumping its
+// bytes, pointers included, which differ from one run to the next.
+void PrintTo(const ScriptRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(EngineChecks, ScriptRows, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<ScriptRow>& info) { return std::string(info.param.name); });
 
