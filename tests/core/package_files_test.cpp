@@ -103,6 +103,12 @@ TEST_P(PackageShapes, TheScriptIsFoundFromTheModelsFolderUp)
     EXPECT_EQ(info.sequences.size(), 1u);
 }
 
+// Names the case in test lists and failure messages instead of its bytes.
+void PrintTo(const ShapeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Folders, PackageShapes, ::testing::ValuesIn(kShapes),
                          [](const auto& param) { return std::string(param.param.name); });
 

@@ -163,6 +163,12 @@ TEST_P(PackageScriptCases, FindsTheMeshAndItsSequences)
     EXPECT_EQ(info.sequences.size(), GetParam().sequences);
 }
 
+// Names the case in test lists and failure messages instead of its bytes.
+void PrintTo(const ScriptCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Lines, PackageScriptCases, ::testing::ValuesIn(kCases),
                          [](const auto& param) { return std::string(param.param.name); });
 

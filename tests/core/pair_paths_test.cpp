@@ -69,6 +69,12 @@ TEST_P(PairNames, EitherFileOpensThePair)
     EXPECT_FALSE(store.isIncomplete());
 }
 
+// Names the case in test lists and failure messages instead of its bytes.
+void PrintTo(const NameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Spellings, PairNames, ::testing::ValuesIn(kNameCases),
                          [](const auto& param) { return std::string(param.param.name); });
 

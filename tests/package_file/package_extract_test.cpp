@@ -96,6 +96,12 @@ TEST_P(ExtractVariant, GivesBackTheSamplesFacesFramesAndSkins)
     }
 }
 
+// Names the case in test lists and failure messages instead of its bytes.
+void PrintTo(const Variant& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Writer, ExtractVariant,
     ::testing::Values(Variant{"Mesh61", {61, VaneMeshClass::Mesh, false, false}, true},
