@@ -2,6 +2,8 @@
 // operation it is measured against. Prints Google Benchmark's table, then one
 // result row per ratio with its target.
 
+#include "attribute_copy.h"
+#include "face_matching.h"
 #include "frame_geometry.h"
 #include "large_pair.h"
 #include "model_files.h"
@@ -14,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -134,6 +137,33 @@ void CopyFrameVertexBytes(benchmark::State& state)
     }
 }
 BENCHMARK(CopyFrameVertexBytes)->Unit(benchmark::kMicrosecond);
+// Restoring the largest pair from itself: the target's faces shuffled and
+// their attributes zeroed, a hundred of them moved off the reference so
+// that the mirrored match is tried as well. From the two frames held to
+// the attributes copied.
+void RestoreLargestPair(benchmark::State& state)
+{
+    const SampleModel reference = buildLargePair(kLargestPair, 1);
+    SampleModel target = reference;
+    std::mt19937 rng{3};
+    std::shuffle(target.triangles.begin(), target.triangles.end(), rng);
+    for (MeshTriangle& t : target.triangles) {
+        t.setPolyType(0);
+        t.setMaterialIndex(0);
+    }
+    for (std::size_t f = 0; f < 100; ++f)
+        writeU16LE(&target.triangles[f].bytes[0], static_cast<std::uint16_t>(f + 1));
+    const std::size_t vertices = reference.header.vertexCount();
+    for (auto _ : state) {
+        const MatchMesh referenceMesh = matchMeshOf(reference.triangles, reference.frames[0], AnimLayout::Packed, vertices);
+        const MatchMesh targetMesh = matchMeshOf(target.triangles, target.frames[0], AnimLayout::Packed, vertices);
+        const MirroredMatching matching = matchFacesMirrored(targetMesh, referenceMesh, MirrorChoice::Auto);
+        std::vector<MeshTriangle> restored = target.triangles;
+        benchmark::DoNotOptimize(copyAttributes(matching.matching, reference.triangles, restored, {}));
+        benchmark::DoNotOptimize(restored.data());
+    }
+}
+BENCHMARK(RestoreLargestPair)->Unit(benchmark::kMillisecond);
 
 // Keeps every repetition's real time per benchmark beside Google Benchmark's
 // own console table.
@@ -187,6 +217,12 @@ int main(int argc, char** argv)
                "memcpy of the same output bytes", "CopyFrameVertexBytes", 3.0, "us", 1e6);
     printRatio(reporter, "buildFrameVertices, one frame of the largest 16-bit pair", "BuildFrameVertices16",
                "memcpy of the same output bytes", "CopyFrameVertexBytes", 3.0, "us", 1e6);
+    const auto restore = reporter.seconds.find("RestoreLargestPair");
+    if (restore != reporter.seconds.end()) {
+        const double ms = median(restore->second) * 1e3;
+        printRow({"Restore of a 65,535-face pair from a reference of the same size", formatted("%.1f ms", ms), "-", "-",
+                  "-", "<= 1000 ms", verdictOf(ms <= 1000.0)});
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -1,0 +1,103 @@
+#include "weapon_triangle.h"
+
+#include "face_matching.h"
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t kNewVertices = 3;
+
+void appendVertex(std::vector<std::uint8_t>& out, AnimLayout layout, Vec3f position)
+{
+    Frame words;
+    appendEncodedVertex(words, layout, position);
+    for (std::uint32_t word : words) {
+        std::uint8_t bytes[4];
+        writeU32LE(bytes, word);
+        out.insert(out.end(), bytes, bytes + 4);
+    }
+}
+
+} // namespace
+
+const char* weaponErrorText(WeaponError error)
+{
+    switch (error) {
+    case WeaponError::None:
+        return "";
+    case WeaponError::FrameCountsDiffer:
+        return "the two animations do not have the same number of frames";
+    case WeaponError::AnimationShort:
+        return "the animation file does not hold every frame its header counts";
+    case WeaponError::FramesOverlap:
+        return "the animation file's frames overlap (its frame size is smaller than its vertices)";
+    case WeaponError::TooManyFaces:
+        return "the model already has the most faces a data file can count";
+    case WeaponError::TooManyVertices:
+        return "three more vertices would not fit in the model's vertex count or frame size";
+    case WeaponError::MissingVertex:
+        return "the reference's weapon triangle names a vertex its frames do not hold";
+    }
+    return "";
+}
+
+WeaponError addWeaponTriangle(WeaponTarget target, const WeaponSource& source, std::vector<std::uint8_t>& animOut)
+{
+    if (target.animFile.size() < kAnimHeaderSize)
+        return WeaponError::AnimationShort;
+    AnimHeader header;
+    std::memcpy(header.bytes.data(), target.animFile.data(), kAnimHeaderSize);
+    const std::size_t frameCount = header.frameCount();
+    if (source.frames.size() != frameCount)
+        return WeaponError::FrameCountsDiffer;
+    const std::size_t vertexCount = target.header.vertexCount();
+    const std::size_t frameBytes = vertexSize(target.layout) * vertexCount;
+    const std::size_t field = header.frameSizeField();
+    if (frameCount > 1 && field < frameBytes)
+        return WeaponError::FramesOverlap;
+    if (heldFramesIn(target.animFile.size(), header.frameSizeField(), frameBytes, header.frameCount()) < frameCount)
+        return WeaponError::AnimationShort;
+    if (target.header.faceCount() == 0xFFFF)
+        return WeaponError::TooManyFaces;
+    const std::size_t added = kNewVertices * vertexSize(target.layout);
+    if (vertexCount + kNewVertices > 0xFFFF || field + added > 0xFFFF)
+        return WeaponError::TooManyVertices;
+
+    const MeshTriangle face = source.mirrored ? mirroredTriangle(source.triangle) : source.triangle;
+    for (int k = 0; k < 3; ++k)
+        for (const Frame& frame : source.frames)
+            if (face.vertex(k) >= frameVertexCount(frame, source.layout, source.vertexCount))
+                return WeaponError::MissingVertex;
+
+    std::vector<std::uint8_t> out(target.animFile.begin(), target.animFile.begin() + kAnimHeaderSize);
+    out.reserve(target.animFile.size() + frameCount * added);
+    writeU16LE(&out[2], static_cast<std::uint16_t>(field + added));
+    for (std::size_t f = 0; f < frameCount; ++f) {
+        const std::size_t start = kAnimHeaderSize + f * field;
+        out.insert(out.end(), target.animFile.begin() + static_cast<std::ptrdiff_t>(start),
+                   target.animFile.begin() + static_cast<std::ptrdiff_t>(start + frameBytes));
+        for (int k = 0; k < 3; ++k) {
+            Vec3f p = decodeFrameVertex(source.frames[f], source.layout, face.vertex(k));
+            if (source.mirrored)
+                p.x = -p.x;
+            appendVertex(out, target.layout, p);
+        }
+        // The padding up to the next frame; after the last, whatever the file holds.
+        const std::size_t end = f + 1 < frameCount ? start + field : target.animFile.size();
+        out.insert(out.end(), target.animFile.begin() + static_cast<std::ptrdiff_t>(start + frameBytes),
+                   target.animFile.begin() + static_cast<std::ptrdiff_t>(end));
+    }
+    if (frameCount == 0)
+        out.insert(out.end(), target.animFile.begin() + kAnimHeaderSize, target.animFile.end());
+
+    MeshTriangle record = face;
+    for (int k = 0; k < 3; ++k)
+        writeU16LE(&record.bytes[2 * static_cast<std::size_t>(k)], static_cast<std::uint16_t>(vertexCount + static_cast<std::size_t>(k)));
+    target.triangles.push_back(record);
+    writeU16LE(&target.header.bytes[0], static_cast<std::uint16_t>(target.header.faceCount() + 1));
+    writeU16LE(&target.header.bytes[2], static_cast<std::uint16_t>(vertexCount + kNewVertices));
+    animOut = std::move(out);
+    return WeaponError::None;
+}
