@@ -29,6 +29,28 @@ struct SetOptions {
     AttributeEdit edit;
     std::optional<std::string> output;
     bool dryRun = false;
+    // A faces export whose style, flags and material columns are laid on
+    // row by row, in place of faces and edit.
+    std::optional<std::string> from;
+};
+
+// The parts of a face a restore may give back.
+struct RestoreParts {
+    bool style = true;
+    bool flags = true;
+    bool material = true;
+    bool weapon = true;
+};
+
+struct RestoreOptions {
+    std::string target;
+    std::string reference; // a pair, a faces export, or FILE.u:MESH
+    int frame = 0;
+    bool dryRun = false;
+    std::optional<std::string> output;
+    RestoreParts what;
+    bool mirror = false;
+    bool json = false;
 };
 
 struct FrameOptions {
@@ -70,6 +92,7 @@ struct ExtractOptions {
 int runInfo(const InfoOptions& options, std::ostream& out, std::ostream& err);
 int runFaces(const FacesOptions& options, std::ostream& out, std::ostream& err);
 int runSet(const SetOptions& options, std::ostream& out, std::ostream& err);
+int runRestore(const RestoreOptions& options, std::ostream& out, std::ostream& err);
 int runFrame(const FrameOptions& options, std::ostream& out, std::ostream& err);
 int runSeq(const SeqOptions& options, std::ostream& out, std::ostream& err);
 int runUc(const ModelOptions& options, std::ostream& out, std::ostream& err);

@@ -12,6 +12,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <array>
 #include <iostream>
 #include <map>
@@ -27,6 +28,34 @@ constexpr long kMaxFrameNumber = 65534;
 std::string checkFaceSelector(const std::string& text)
 {
     return parseFaceSelector(text) ? "" : "not a face list: give " + faceSelectorHint();
+}
+
+// style, flags, material, weapon: the parts a restore gives back.
+std::optional<RestoreParts> parseRestoreParts(const std::string& text)
+{
+    RestoreParts parts{false, false, false, false};
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string word = text.substr(start, comma - start);
+        if (word == "style")
+            parts.style = true;
+        else if (word == "flags")
+            parts.flags = true;
+        else if (word == "material")
+            parts.material = true;
+        else if (word == "weapon")
+            parts.weapon = true;
+        else
+            return std::nullopt;
+        start = comma + 1;
+    }
+    return parts;
+}
+
+std::string checkRestoreParts(const std::string& text)
+{
+    return parseRestoreParts(text) ? "" : "not a list of parts: give style, flags, material and weapon, comma-separated";
 }
 
 std::string checkStyleValue(const std::string& text)
@@ -131,7 +160,11 @@ int parseAndRun(int argc, char** argv)
     CLI::App* setCommand =
         app.add_subcommand("set", "Change only the named attributes of chosen faces and write the data file");
     setCommand->add_option("MODEL", set.model, kModelHelp)->required();
-    setCommand->add_option("--faces", faceSelector, "SPEC: " + faceSelectorHint())->required()->check(checkFaceSelector, "SPEC");
+    CLI::Option* facesOption =
+        setCommand->add_option("--faces", faceSelector, "SPEC: " + faceSelectorHint())->check(checkFaceSelector, "SPEC");
+    std::string setFrom;
+    CLI::Option* setFromOption = setCommand->add_option(
+        "--from", setFrom, "FACES.csv|json: lay the style, flags and material columns of a faces export on, row by row");
     CLI::Option* styleOption = setCommand->add_option("--style", style, "a style number 0-15 or one of " + styleNameList())
                                    ->check(checkStyleValue, "VALUE");
     std::array<CLI::Option*, kFlagCount> flagOptions{};
@@ -143,6 +176,27 @@ int parseAndRun(int argc, char** argv)
     CLI::Option* outputOption =
         setCommand->add_option("--output", output, "write here instead of over the data file");
     setCommand->add_flag("--dry-run", set.dryRun, "tell how many faces would change; write nothing");
+
+    RestoreOptions restore;
+    CLI::App* restoreCommand = app.add_subcommand(
+        "restore", "Give a pair back the style, flags, materials and weapon triangle of a reference, matching faces by geometry");
+    restoreCommand->add_option("TARGET", restore.target, kModelHelp)->required();
+    restoreCommand->add_option("--from", restore.reference,
+                               "REFERENCE: either file of another pair, a faces export (.csv or .json), or FILE.u:MESH")
+        ->required();
+    std::string restoreFrame = "0";
+    restoreCommand->add_option("--frame", restoreFrame, "N: the frame whose positions are compared (0)")
+        ->check(decimalNumber("a frame number", kMaxFrameNumber));
+    restoreCommand->add_flag("--dry-run", restore.dryRun, "report only; write nothing");
+    std::string restoreOutput;
+    CLI::Option* restoreOutputOption =
+        restoreCommand->add_option("--output", restoreOutput, "write here (NAME_d.3d) instead of over the target");
+    std::string restoreWhat = "style,flags,material,weapon";
+    restoreCommand->add_option("--what", restoreWhat, "a comma list of style, flags, material, weapon (all)")
+        ->check(checkRestoreParts, "LIST");
+    restoreCommand->add_flag("--mirror", restore.mirror, "match the reference mirrored (X negated, corners B and C swapped)");
+    std::string restoreFormat = "text";
+    restoreCommand->add_option("--format", restoreFormat, "text or json")->check(CLI::IsMember({"text", "json"}));
 
     FrameOptions frame;
     CLI::App* frameCommand = app.add_subcommand("frame", "Write one animation frame as a Wavefront OBJ and its material library");
@@ -231,7 +285,26 @@ int parseAndRun(int argc, char** argv)
         return runPackageList(packageList, std::cout, std::cerr);
     if (*extractCommand)
         return runExtract(extract, std::cout, std::cerr);
+    if (*restoreCommand) {
+        restore.frame = static_cast<int>(*parseDecimal(restoreFrame, kMaxFrameNumber));
+        if (*restoreOutputOption)
+            restore.output = restoreOutput;
+        restore.what = *parseRestoreParts(restoreWhat);
+        restore.json = restoreFormat == "json";
+        return runRestore(restore, std::cout, std::cerr);
+    }
 
+    if (*setFromOption) {
+        if (*facesOption || *styleOption || *materialOption ||
+            std::any_of(flagOptions.begin(), flagOptions.end(), [](const CLI::Option* o) { return bool(*o); }))
+            return reportUsageError(std::cerr, "set", "--from takes the changes from the file: give no --faces or attribute options");
+        set.from = setFrom;
+        if (*outputOption)
+            set.output = output;
+        return runSet(set, std::cout, std::cerr);
+    }
+    if (!*facesOption)
+        return reportUsageError(std::cerr, "set", "--faces is required: give " + faceSelectorHint() + ", or --from FACES");
     set.faces = *parseFaceSelector(faceSelector);
     if (*styleOption)
         set.edit.style = static_cast<std::uint8_t>(*parseStyleValue(style));

@@ -157,18 +157,6 @@ bool loadHeader(std::FILE* file, std::array<std::uint8_t, N>& header, EditorUi& 
     return true;
 }
 
-// The data file as read, with the edits: header, records, then the tail.
-std::vector<std::uint8_t> dataFileBytes(const ModelStore& store)
-{
-    const std::size_t count = store.faceCount();
-    std::vector<std::uint8_t> bytes(kMeshHeaderSize + count * kTriangleSize);
-    std::memcpy(bytes.data(), store.header.bytes.data(), kMeshHeaderSize);
-    for (std::size_t i = 0; i < count; ++i)
-        std::memcpy(&bytes[kMeshHeaderSize + i * kTriangleSize], store.triangles[i].bytes.data(), kTriangleSize);
-    bytes.insert(bytes.end(), store.dataTail.begin(), store.dataTail.end());
-    return bytes;
-}
-
 // Reads the data file whole, then the animation file; stops at the first
 // failure, which it has reported.
 void readPair(ModelStore& store, EditorUi& ui, FrameReading frames)
@@ -186,6 +174,17 @@ void readPair(ModelStore& store, EditorUi& ui, FrameReading frames)
 }
 
 } // namespace
+
+std::vector<std::uint8_t> dataFileBytes(const ModelStore& store)
+{
+    const std::size_t count = store.faceCount();
+    std::vector<std::uint8_t> bytes(kMeshHeaderSize + count * kTriangleSize);
+    std::memcpy(bytes.data(), store.header.bytes.data(), kMeshHeaderSize);
+    for (std::size_t i = 0; i < count; ++i)
+        std::memcpy(&bytes[kMeshHeaderSize + i * kTriangleSize], store.triangles[i].bytes.data(), kTriangleSize);
+    bytes.insert(bytes.end(), store.dataTail.begin(), store.dataTail.end());
+    return bytes;
+}
 
 void reportFileError(EditorUi& ui, int code, const std::string& path)
 {

@@ -5,7 +5,9 @@
 #include "model_store.h"
 #include "pair_finding.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 extern const char* const titlePrefix; // "Polyvane - "
 
@@ -48,6 +50,9 @@ void resetModel(ModelStore& store);
 // every window shows what is held.
 void loadPair(ModelStore& store, EditorUi& ui, const std::string& pickedPath,
               FrameReading frames = FrameReading::Hold);
+
+// The data file as read, with the edits: header, records, then the tail.
+std::vector<std::uint8_t> dataFileBytes(const ModelStore& store);
 
 // Writes header, triangles and whatever followed them in the data file to
 // path (see saveFileBytes for how). Reports and returns false on failure,

@@ -65,8 +65,8 @@ TEST_F(CliTest, UsageErrorsNameTheOptionAndWhatItTakes)
     };
     const Case cases[] = {
         {"explode " + model,
-         "unknown command explode: give one of the commands info, faces, set, frame, seq, uc, check, package, extract"},
-        {"", "give one of the commands info, faces, set, frame, seq, uc, check, package, extract"},
+         "unknown command explode: give one of the commands info, faces, set, restore, frame, seq, uc, check, package, extract"},
+        {"", "give one of the commands info, faces, set, restore, frame, seq, uc, check, package, extract"},
         {"frame " + model + " -1 --obj o.obj", "N: not a frame number: give a decimal number 0-65534"},
         {"set " + model + " --faces all --material 0x10", "--material: not a material number: give a decimal number 0-255"},
         {"info -x_d.3d", "unknown option -x_d.3d (a file name that starts with - goes after --)"},

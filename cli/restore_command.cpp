@@ -1,0 +1,252 @@
+// restore: gives a pair back the attributes an export stripped, from a
+// reference pair matched face by face by geometry, or from a faces export
+// laid on by face number.
+
+#include "attribute_copy.h"
+#include "cli_ui.h"
+#include "commands.h"
+#include "exit_status.h"
+#include "face_export.h"
+#include "file_error.h"
+#include "file_io.h"
+#include "model_files.h"
+#include "no_case.h"
+#include "restore_report.h"
+#include "usage_error.h"
+#include "weapon_triangle.h"
+
+#include <algorithm>
+
+namespace {
+
+// FILE.u:MESH, the colon after a package file's name; "C:\x_d.3d" is none.
+bool isPackageMesh(const std::string& reference)
+{
+    const std::size_t colon = reference.rfind(':');
+    return colon != std::string::npos && endsWithNoCase(std::string_view(reference).substr(0, colon), ".u");
+}
+
+CopiedAttributes copiedOf(const RestoreParts& what)
+{
+    return {what.style, what.flags, what.material};
+}
+
+std::vector<std::string> partNames(const RestoreParts& what)
+{
+    std::vector<std::string> names;
+    if (what.style)
+        names.push_back("style");
+    if (what.flags)
+        names.push_back("flags");
+    if (what.material)
+        names.push_back("material");
+    return names;
+}
+
+int fileFailure(std::ostream& err, const std::string& text, const std::string& path)
+{
+    err << text << ": " << path << '\n';
+    return ExitFileError;
+}
+
+// The face export laid on the target by face number: a row matches its face
+// when it names the same vertex numbers, corner for corner. Builds the
+// reference faces the rows describe.
+bool matchByFaceNumber(const FaceExport& faces, const std::vector<MeshTriangle>& target, RestoreReport& report,
+                       std::vector<MeshTriangle>& reference, std::string& refusal)
+{
+    if (faces.rows.size() != target.size()) {
+        refusal = "the faces export lists " + std::to_string(faces.rows.size()) + " faces, the model has " +
+                  std::to_string(target.size()) + ": a faces export holds no positions and is laid on by face number only";
+        return false;
+    }
+    report.notes = faces.problems;
+    reference = target;
+    report.matching.faces.assign(target.size(), FaceMatch{});
+    std::vector<bool> seen(target.size());
+    for (const FaceExportRow& row : faces.rows) {
+        const std::string at = "line " + std::to_string(row.line) + ": ";
+        if (row.face < 0 || static_cast<std::size_t>(row.face) >= target.size()) {
+            report.notes.push_back(at + (row.face < 0 ? "names no face" : "face " + std::to_string(row.face) + " is out of range"));
+            continue;
+        }
+        const auto face = static_cast<std::size_t>(row.face);
+        if (seen[face]) {
+            report.notes.push_back(at + "face " + std::to_string(face) + " is listed twice");
+            report.matching.faces[face].kind = MatchKind::Ambiguous;
+            continue;
+        }
+        seen[face] = true;
+        const MeshTriangle& t = target[face];
+        if (!row.vertices || (*row.vertices)[0] != t.vertexA() || (*row.vertices)[1] != t.vertexB() ||
+            (*row.vertices)[2] != t.vertexC())
+            continue;
+        const RowEdit edit = editOfRow(row, t);
+        for (const std::string& conflict : edit.conflicts)
+            report.notes.push_back(at + conflict);
+        reference[face].setPolyType(edit.polyType);
+        reference[face].setMaterialIndex(edit.material);
+        report.matching.faces[face] = {MatchKind::Matched, static_cast<std::uint32_t>(face), 0, {}};
+    }
+    for (const FaceMatch& m : report.matching.faces) {
+        if (m.kind == MatchKind::Matched)
+            ++report.matching.counts.matched;
+        else if (m.kind == MatchKind::Ambiguous)
+            ++report.matching.counts.ambiguous;
+        else
+            ++report.matching.counts.unmatched;
+    }
+    return true;
+}
+
+// The target has a weapon triangle of its own, or one of its faces sits on
+// a reference weapon triangle.
+std::optional<std::uint32_t> missingWeapon(const std::vector<MeshTriangle>& target, const std::vector<MeshTriangle>& reference,
+                                           const FaceMatching& matching)
+{
+    const std::vector<std::uint32_t> weapons = weaponFaces(reference);
+    if (weapons.empty() || !weaponFaces(target).empty())
+        return std::nullopt;
+    for (const FaceMatch& m : matching.faces)
+        if (m.kind == MatchKind::Matched && std::binary_search(weapons.begin(), weapons.end(), m.reference))
+            return std::nullopt;
+    return weapons.front();
+}
+
+// Everything a frame count and frame size can make of an animation file,
+// with room for whatever follows the frames.
+std::size_t animReadLimit(const ModelStore& store)
+{
+    const std::size_t frameSpan = std::max<std::size_t>(store.animHeader.frameSizeField(), store.frameBytes());
+    return kAnimHeaderSize + std::size_t{store.frameCount()} * frameSpan + (std::size_t{16} << 20);
+}
+
+} // namespace
+
+int runRestore(const RestoreOptions& options, std::ostream& out, std::ostream& err)
+{
+    if (isPackageMesh(options.reference))
+        return reportUsageError(err, "restore", "reading meshes from package files is not supported yet");
+    const bool fromFaces = isFaceExportPath(options.reference);
+    const PairPaths targetPair = derivePairPaths(options.target);
+    if (options.output && isFileOfPair(targetPair, *options.output))
+        return reportUsageError(err, "restore",
+                                "--output names a file of the target pair: leave --output out to write it in place");
+
+    FaceExport faces;
+    ModelStore reference;
+    if (fromFaces) {
+        std::string error;
+        if (!readFaceExport(options.reference, faces, error))
+            return fileFailure(err, "Not a faces export (" + error + ")", options.reference);
+    } else {
+        CliUi ui(options.reference);
+        const OpenResult opened = openModel(reference, ui);
+        ui.printErrors(err);
+        if (opened == OpenResult::Failed || opened == OpenResult::Incomplete)
+            return ExitFileError;
+        if (static_cast<std::size_t>(options.frame) >= reference.heldFrameCount())
+            return fileFailure(err, "The reference holds no frame " + std::to_string(options.frame), options.reference);
+    }
+
+    ModelStore target;
+    CliUi ui(options.target, options.output);
+    const OpenResult opened =
+        openModel(target, ui, options.output ? DataFileAccess::ReadOnly : DataFileAccess::ReadWrite,
+                  fromFaces ? FrameReading::Skip : FrameReading::Hold);
+    if (opened == OpenResult::Incomplete)
+        reportFileError(ui, ErrIncompleteModel, target.dataPath);
+    ui.printErrors(err);
+    if (opened == OpenResult::Failed || opened == OpenResult::Incomplete)
+        return ExitFileError;
+
+    RestoreReport report;
+    report.target = options.target;
+    report.reference = options.reference;
+    report.fromFaceExport = fromFaces;
+    report.frame = options.frame;
+    report.faces = target.faceCount();
+    report.what = partNames(options.what);
+    report.dryRun = options.dryRun;
+
+    std::vector<MeshTriangle> referenceFaces;
+    if (fromFaces) {
+        std::string refusal;
+        if (!matchByFaceNumber(faces, target.triangles, report, referenceFaces, refusal))
+            return reportUsageError(err, "restore", refusal);
+    } else {
+        if (static_cast<std::size_t>(options.frame) >= target.heldFrameCount())
+            return fileFailure(err, "The target holds no frame " + std::to_string(options.frame), options.target);
+        const std::size_t frame = static_cast<std::size_t>(options.frame);
+        const MatchMesh targetMesh =
+            matchMeshOf(target.triangles, target.frames[frame], target.animLayout(), target.vertexCount());
+        const MatchMesh referenceMesh =
+            matchMeshOf(reference.triangles, reference.frames[frame], reference.animLayout(), reference.vertexCount());
+        MirroredMatching matched =
+            matchFacesMirrored(targetMesh, referenceMesh, options.mirror ? MirrorChoice::Mirrored : MirrorChoice::Auto);
+        report.matching = std::move(matched.matching);
+        report.mirrored = matched.mirrored;
+        report.mirrorGiven = options.mirror;
+        report.comparedBoth = matched.comparedBoth;
+        report.otherMatched = matched.otherMatched;
+        referenceFaces = reference.triangles;
+    }
+    report.changed = copyAttributes(report.matching, referenceFaces, target.triangles, copiedOf(options.what));
+
+    // The weapon triangle: three new vertices in every frame, so both files.
+    std::vector<std::uint8_t> newAnim;
+    if (!fromFaces)
+        report.missingWeapon = missingWeapon(target.triangles, reference.triangles, report.matching);
+    if (report.missingWeapon && options.what.weapon) {
+        const std::optional<std::string> animFile = readWholeFile(target.animPath, animReadLimit(target));
+        if (!animFile)
+            return fileFailure(err, fileErrorText(ErrReadFailed), target.animPath);
+        const std::vector<std::uint8_t> animBytes(animFile->begin(), animFile->end());
+        WeaponError error = WeaponError::None;
+        if (reference.isIncomplete() || target.isIncomplete())
+            error = WeaponError::AnimationShort;
+        else
+            error = addWeaponTriangle({target.header, target.triangles, animBytes, target.animLayout()},
+                                      {reference.triangles[*report.missingWeapon], reference.frames, reference.animLayout(),
+                                       reference.vertexCount(), report.mirrored},
+                                      newAnim);
+        if (error == WeaponError::None)
+            report.addedWeaponFace = static_cast<std::uint32_t>(target.triangles.size() - 1);
+        else
+            report.weaponRefusal = weaponErrorText(error);
+    }
+
+    if (!options.dryRun) {
+        const std::string dataPath = options.output.value_or(target.dataPath);
+        SaveResult saved;
+        target.dataFile.reset();
+        target.animFile.reset();
+        if (report.addedWeaponFace) {
+            const std::string animPath = options.output ? derivePairPaths(*options.output).animPath : target.animPath;
+            if (options.output && (sameFile(animPath, dataPath) || isFileOfPair(targetPair, animPath)))
+                return reportUsageError(err, "restore",
+                                        "--output gives no animation file of its own for the weapon triangle: name it "
+                                        "NAME_d.3d");
+            const std::vector<std::uint8_t> data = dataFileBytes(target);
+            saved = saveFilesTogether({{dataPath, data.data(), data.size()}, {animPath, newAnim.data(), newAnim.size()}});
+            if (saved.error < 0)
+                report.written = {dataPath, animPath};
+            else {
+                if (!saved.keptCopy.empty())
+                    err << fileErrorText(ErrOldContentKept) << ": " << saved.keptCopy << '\n';
+                return fileFailure(err, fileErrorText(saved.error), saved.file == 0 ? dataPath : animPath);
+            }
+        } else if (options.output || !report.changed.empty()) {
+            if (!writeDataFile(target, ui, dataPath)) {
+                ui.printErrors(err);
+                return ExitFileError;
+            }
+            report.written = {dataPath};
+        }
+    }
+    if (options.json)
+        printRestoreJson(out, report);
+    else
+        printRestoreText(out, report);
+    return ExitDone;
+}
