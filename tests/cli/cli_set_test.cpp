@@ -2,6 +2,8 @@
 #include "test_pair.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -29,6 +31,17 @@ std::vector<std::pair<std::size_t, int>> changes(const std::vector<std::uint8_t>
 }
 
 using Changes = std::vector<std::pair<std::size_t, int>>;
+
+void writeTextFile(const std::filesystem::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string readTextFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
 
 } // namespace
 
@@ -137,4 +150,73 @@ TEST_F(CliTest, AShortAnimationFileIsToldOnceAndTheFacesStillServe)
                                quoted(file("last.obj")));
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("was not read"), std::string::npos) << missing.err;
+}
+
+TEST_F(CliTest, SetFromAFacesExportAppliesTheEditedColumnsRowByRow)
+{
+    const PairFiles files = writePair(fiveFacePair(), file("model"));
+    const std::vector<std::uint8_t> before = readBytes(files.data);
+    const std::filesystem::path csv = file("faces.csv");
+    // As the faces command writes it, edited: face 0 made masked by its Style
+    // text, face 2 unlit only by its FX text, face 3 given material 9; face
+    // 4's row asks for style 16 and its polyType and styleNumber disagree.
+    writeTextFile(csv, "Number,Vert A,Vert B,Vert C,Mat,Style,FX,polyType,styleNumber,Comment\n"
+                       "Face 000,0,1,2,0,Masked 2-Sided,,0,0,x\n"
+                       "Face 001,1,2,3,7,Masked 2-Sided,Unlit ,19,3,\n"
+                       "Face 002,2,3,0,2,Weapon Triangle,Unlit ,136,8,\n"
+                       "Face 003,3,0,1,9,2-Sided,Unlit No Smoothing,145,1,\n"
+                       "Face 004,0,2,3,2,Masked 2-Sided,Unlit ,18,16,\n");
+
+    const CliRun result = run("set " + quoted(files.data) + " --from " + quoted(csv));
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "line 1: unknown column \"Comment\"\n"
+                          "line 6: styleNumber \"16\" is not a number 0-15\n"
+                          "line 6: style: Style says 3, polyType says 2, left as it was\n"
+                          "Rows that change nothing: lines 3, 6\n"
+                          "3 of 5 faces changed, written to " +
+                              files.data.string() + "\n");
+    EXPECT_EQ(changes(before, readBytes(files.data)),
+              (Changes{{record(0) + 6, 0x03}, {record(2) + 6, 0x18}, {record(3) + 14, 9}}));
+}
+
+TEST_F(CliTest, SetFromAFacesExportOfAnotherModelIsRefused)
+{
+    const PairFiles files = writePair(fiveFacePair(), file("model"));
+    const std::vector<std::uint8_t> before = readBytes(files.data);
+    const std::filesystem::path json = file("faces.json");
+    writeTextFile(json, "[\n  {\n    \"index\": 0,\n    \"vertexA\": 0,\n    \"vertexB\": 1,\n    \"vertexC\": 2,\n"
+                        "    \"material\": 4\n  }\n]\n");
+
+    const CliRun other = run("set " + quoted(files.data) + " --from " + quoted(json));
+    EXPECT_EQ(other.status, 2);
+    EXPECT_EQ(other.err.substr(0, other.err.find(" (see")),
+              "polyvane-cli: " + json.string() + " lists 1 faces, the model has 5: it is the export of another model");
+
+    const CliRun both = run("set " + quoted(files.data) + " --from " + quoted(json) + " --faces all");
+    EXPECT_EQ(both.status, 2);
+    const CliRun neither = run("set " + quoted(files.data) + " --style 1");
+    EXPECT_EQ(neither.status, 2);
+    EXPECT_EQ(readBytes(files.data), before);
+}
+
+TEST_F(CliTest, SetFromAJsonExportTellsTheLineOfEachRow)
+{
+    const PairFiles files = writePair(fiveFacePair(), file("model"));
+    const std::filesystem::path json = file("faces.json");
+    ASSERT_EQ(run("faces " + quoted(files.data) + " --format json", {"", json.string()}).status, 0);
+    std::string text = readTextFile(json);
+    // Face 3's material (7) becomes 300, face 4's (2) becomes 6.
+    const auto replaceIn = [&text](const std::string& row, const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from, text.find(row));
+        text.replace(at, from.size(), to);
+    };
+    replaceIn("\"index\": 3", "\"material\": 7", "\"material\": 300");
+    replaceIn("\"index\": 4", "\"material\": 2", "\"material\": 6");
+    writeTextFile(json, text);
+
+    const CliRun result = run("set " + quoted(files.data) + " --from " + quoted(json) + " --dry-run");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "line 56: material \"300\" is not a number 0-255\n"
+                          "Rows that change nothing: lines 2, 20, 38, 56\n"
+                          "1 of 5 faces would change (dry run, nothing written)\n");
 }
