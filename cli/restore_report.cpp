@@ -47,9 +47,11 @@ void printCandidates(std::ostream& out, const char* heading, const FaceMatching&
     if (faces.empty())
         return;
     out << heading << ": ";
-    for (std::size_t i = 0; i < faces.size(); ++i)
-        out << (i ? "; " : "") << faces[i] << " (reference faces " << numberList(matching.faces[faces[i]].candidates)
-            << ')';
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        const std::vector<std::uint32_t>& candidates = matching.faces[faces[i]].candidates;
+        out << (i ? "; " : "") << faces[i]
+            << (candidates.empty() ? " (too many reference faces at one corner)" : " (reference faces " + numberList(candidates) + ")");
+    }
     out << '\n';
 }
 

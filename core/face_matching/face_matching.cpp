@@ -241,8 +241,12 @@ FaceMatching matchFaces(const MatchMesh& target, const MatchMesh& reference)
         }
         same.clear();
         other.clear();
+        std::size_t examined = 0;
         for (std::uint64_t cell : grid.cellsNear(corners[0])) {
             const auto range = std::equal_range(entries.begin(), entries.end(), CornerEntry{cell, 0, 0});
+            examined += static_cast<std::size_t>(range.second - range.first);
+            if (examined > kMaxCornersAtOnePlace)
+                break;
             for (auto it = range.first; it != range.second; ++it) {
                 const std::array<Vec3f, 3>& ref = referenceCorners[it->face];
                 const int r = it->corner;
@@ -259,7 +263,11 @@ FaceMatching matchFaces(const MatchMesh& target, const MatchMesh& reference)
                     addCandidate(other, {it->face, static_cast<std::uint8_t>(r), 0});
             }
         }
-        match = decide(same, other);
+        if (examined > kMaxCornersAtOnePlace) {
+            match.kind = MatchKind::Ambiguous; // candidates left empty: too many to tell
+        } else {
+            match = decide(same, other);
+        }
         count(result.counts, match.kind);
     }
     return result;

@@ -54,7 +54,8 @@ struct FaceMatch {
     // (k + rotation) % 3.
     std::uint32_t reference = 0;
     std::uint8_t rotation = 0;
-    // Ambiguous and OtherWinding: the reference faces in question, ascending.
+    // Ambiguous and OtherWinding: the reference faces in question, ascending
+    // (none for a face among too many, see kMaxCornersAtOnePlace).
     std::vector<std::uint32_t> candidates;
 };
 
@@ -65,6 +66,12 @@ struct MatchCounts {
     std::size_t otherWinding = 0;
     std::size_t missingVertex = 0;
 };
+
+// A file can pile every corner on one place, which would make the match
+// quadratic; a target face with more reference corners than this near its
+// first corner is Ambiguous, with no candidates listed. Real models share a
+// vertex among a few dozen faces.
+constexpr std::size_t kMaxCornersAtOnePlace = 4096;
 
 // One face match per target face, in target order.
 struct FaceMatching {

@@ -203,3 +203,14 @@ TEST(AttributeCopy, WeaponFacesAreThoseOfStyleEight)
     EXPECT_EQ(weaponFaces({face(0, 1, 2, 0x08), face(0, 1, 2, 0x18), face(0, 1, 2, 0x09)}),
               (std::vector<std::uint32_t>{0, 1}));
 }
+
+TEST(FaceMatching, CornersPiledOnOnePlaceAreTooManyToTellNotASearchOfEveryPair)
+{
+    // Every face of a hostile file on one point: each sees every other.
+    MatchMesh piled;
+    piled.positions = {{0, 0, 0}};
+    piled.triangles.assign(20000, face(0, 0, 0));
+    const FaceMatching matching = matchFaces(piled, piled);
+    EXPECT_EQ(matching.counts.ambiguous, piled.triangles.size());
+    EXPECT_TRUE(matching.faces[0].candidates.empty());
+}
