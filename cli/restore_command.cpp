@@ -62,7 +62,7 @@ bool matchByFaceNumber(const FaceExport& faces, const std::vector<MeshTriangle>&
     }
     report.notes = faces.problems;
     reference = target;
-    report.matching.faces.assign(target.size(), FaceMatch{});
+    report.match.matching.faces.assign(target.size(), FaceMatch{});
     std::vector<bool> seen(target.size());
     for (const FaceExportRow& row : faces.rows) {
         const std::string at = "line " + std::to_string(row.line) + ": ";
@@ -73,7 +73,7 @@ bool matchByFaceNumber(const FaceExport& faces, const std::vector<MeshTriangle>&
         const auto face = static_cast<std::size_t>(row.face);
         if (seen[face]) {
             report.notes.push_back(at + "face " + std::to_string(face) + " is listed twice");
-            report.matching.faces[face].kind = MatchKind::Ambiguous;
+            report.match.matching.faces[face].kind = MatchKind::Ambiguous;
             continue;
         }
         seen[face] = true;
@@ -86,15 +86,15 @@ bool matchByFaceNumber(const FaceExport& faces, const std::vector<MeshTriangle>&
             report.notes.push_back(at + conflict);
         reference[face].setPolyType(edit.polyType);
         reference[face].setMaterialIndex(edit.material);
-        report.matching.faces[face] = {MatchKind::Matched, static_cast<std::uint32_t>(face), 0, {}};
+        report.match.matching.faces[face] = {MatchKind::Matched, static_cast<std::uint32_t>(face), 0, {}};
     }
-    for (const FaceMatch& m : report.matching.faces) {
+    for (const FaceMatch& m : report.match.matching.faces) {
         if (m.kind == MatchKind::Matched)
-            ++report.matching.counts.matched;
+            ++report.match.matching.counts.matched;
         else if (m.kind == MatchKind::Ambiguous)
-            ++report.matching.counts.ambiguous;
+            ++report.match.matching.counts.ambiguous;
         else
-            ++report.matching.counts.unmatched;
+            ++report.match.matching.counts.unmatched;
     }
     return true;
 }
@@ -184,19 +184,16 @@ int runRestore(const RestoreOptions& options, std::ostream& out, std::ostream& e
             matchMeshOf(reference.triangles, reference.frames[frame], reference.animLayout(), reference.vertexCount());
         MirroredMatching matched =
             matchFacesMirrored(targetMesh, referenceMesh, options.mirror ? MirrorChoice::Mirrored : MirrorChoice::Auto);
-        report.matching = std::move(matched.matching);
-        report.mirrored = matched.mirrored;
+        report.match = std::move(matched);
         report.mirrorGiven = options.mirror;
-        report.comparedBoth = matched.comparedBoth;
-        report.otherMatched = matched.otherMatched;
         referenceFaces = reference.triangles;
     }
-    report.changed = copyAttributes(report.matching, referenceFaces, target.triangles, copiedOf(options.what));
+    report.changed = copyAttributes(report.match.matching, referenceFaces, target.triangles, copiedOf(options.what));
 
     // The weapon triangle: three new vertices in every frame, so both files.
     std::vector<std::uint8_t> newAnim;
     if (!fromFaces)
-        report.missingWeapon = missingWeapon(target.triangles, reference.triangles, report.matching);
+        report.missingWeapon = missingWeapon(target.triangles, reference.triangles, report.match.matching);
     if (report.missingWeapon && options.what.weapon) {
         const std::optional<std::string> animFile = readWholeFile(target.animPath, animReadLimit(target));
         if (!animFile)
@@ -208,7 +205,7 @@ int runRestore(const RestoreOptions& options, std::ostream& out, std::ostream& e
         else
             error = addWeaponTriangle({target.header, target.triangles, animBytes, target.animLayout()},
                                       {reference.triangles[*report.missingWeapon], reference.frames, reference.animLayout(),
-                                       reference.vertexCount(), report.mirrored},
+                                       reference.vertexCount(), report.match.mirrored},
                                       newAnim);
         if (error == WeaponError::None)
             report.addedWeaponFace = static_cast<std::uint32_t>(target.triangles.size() - 1);

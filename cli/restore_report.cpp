@@ -1,5 +1,7 @@
 #include "restore_report.h"
 
+#include "match_summary.h"
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -29,17 +31,6 @@ std::string joined(const std::vector<std::string>& words)
     return text;
 }
 
-std::string mirrorText(const RestoreReport& r)
-{
-    if (r.mirrorGiven)
-        return "mirrored, as --mirror asks";
-    if (!r.comparedBoth)
-        return "not mirrored";
-    if (r.mirrored)
-        return "mirrored: that matches clearly more than the " + withThousands(r.otherMatched) + " faces unmirrored";
-    return "not mirrored; mirrored would match " + withThousands(r.otherMatched);
-}
-
 // Faces with the reference faces each could have been.
 void printCandidates(std::ostream& out, const char* heading, const FaceMatching& matching, MatchKind kind)
 {
@@ -65,29 +56,21 @@ nlohmann::ordered_json candidatesJson(const FaceMatching& matching, MatchKind ki
 
 } // namespace
 
-std::string withThousands(std::size_t n)
-{
-    std::string digits = std::to_string(n);
-    for (std::size_t at = digits.size(); at > 3; at -= 3)
-        digits.insert(at - 3, ",");
-    return digits;
-}
-
 void printRestoreText(std::ostream& out, const RestoreReport& r)
 {
-    const MatchCounts& c = r.matching.counts;
+    const MatchCounts& c = r.match.matching.counts;
     out << withThousands(c.matched) << " of " << withThousands(r.faces) << " faces matched";
     if (r.fromFaceExport)
         out << " by face number and vertex numbers (a faces export holds no positions)\n";
     else
-        out << " by their corners in frame " << r.frame << " (" << mirrorText(r) << ")\n";
-    const std::vector<std::uint32_t> unmatched = facesOfKind(r.matching, MatchKind::Unmatched);
+        out << " by their corners in frame " << r.frame << " (" << mirrorChoiceText(r.match, r.mirrorGiven) << ")\n";
+    const std::vector<std::uint32_t> unmatched = facesOfKind(r.match.matching, MatchKind::Unmatched);
     if (!unmatched.empty())
         out << (r.fromFaceExport ? "No row with the same vertex numbers" : "Unmatched") << ": faces " << numberList(unmatched)
             << '\n';
-    printCandidates(out, "Several equally good matches, none taken", r.matching, MatchKind::Ambiguous);
-    printCandidates(out, "Wound the other way round, not taken", r.matching, MatchKind::OtherWinding);
-    const std::vector<std::uint32_t> missing = facesOfKind(r.matching, MatchKind::MissingVertex);
+    printCandidates(out, "Several equally good matches, none taken", r.match.matching, MatchKind::Ambiguous);
+    printCandidates(out, "Wound the other way round, not taken", r.match.matching, MatchKind::OtherWinding);
+    const std::vector<std::uint32_t> missing = facesOfKind(r.match.matching, MatchKind::MissingVertex);
     if (!missing.empty())
         out << "Naming a vertex frame " << r.frame << " does not hold: faces " << numberList(missing) << '\n';
     for (const std::string& note : r.notes)
@@ -114,28 +97,28 @@ void printRestoreText(std::ostream& out, const RestoreReport& r)
 
 void printRestoreJson(std::ostream& out, const RestoreReport& r)
 {
-    const MatchCounts& c = r.matching.counts;
+    const MatchCounts& c = r.match.matching.counts;
     nlohmann::ordered_json report = {
         {"target", r.target},
         {"reference", r.reference},
         {"referenceKind", r.fromFaceExport ? "faces export" : "pair"},
         {"frame", r.frame},
-        {"mirrored", r.mirrored},
-        {"mirror", r.mirrorGiven ? "given" : r.comparedBoth ? "compared" : "not needed"},
+        {"mirrored", r.match.mirrored},
+        {"mirror", r.mirrorGiven ? "given" : r.match.comparedBoth ? "compared" : "not needed"},
         {"faces", r.faces},
         {"matched", c.matched},
-        {"unmatched", facesOfKind(r.matching, MatchKind::Unmatched)},
-        {"ambiguous", candidatesJson(r.matching, MatchKind::Ambiguous)},
-        {"otherWinding", candidatesJson(r.matching, MatchKind::OtherWinding)},
-        {"missingVertex", facesOfKind(r.matching, MatchKind::MissingVertex)},
+        {"unmatched", facesOfKind(r.match.matching, MatchKind::Unmatched)},
+        {"ambiguous", candidatesJson(r.match.matching, MatchKind::Ambiguous)},
+        {"otherWinding", candidatesJson(r.match.matching, MatchKind::OtherWinding)},
+        {"missingVertex", facesOfKind(r.match.matching, MatchKind::MissingVertex)},
         {"notes", r.notes},
         {"what", r.what},
         {"changed", r.changed},
         {"dryRun", r.dryRun},
         {"written", r.written},
     };
-    if (r.comparedBoth)
-        report["otherMatched"] = r.otherMatched;
+    if (r.match.comparedBoth)
+        report["otherMatched"] = r.match.otherMatched;
     if (r.missingWeapon) {
         nlohmann::ordered_json weapon = {{"referenceFace", *r.missingWeapon}};
         weapon["addedFace"] = r.addedWeaponFace ? nlohmann::ordered_json(*r.addedWeaponFace) : nlohmann::ordered_json();

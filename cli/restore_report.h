@@ -15,11 +15,8 @@ struct RestoreReport {
     bool fromFaceExport = false;
     int frame = 0;
     std::size_t faces = 0;
-    FaceMatching matching;
-    bool mirrored = false;
+    MirroredMatching match; // from a faces export: by face number, never mirrored
     bool mirrorGiven = false;
-    bool comparedBoth = false;
-    std::size_t otherMatched = 0;
     std::vector<std::string> what; // the attributes copied, in order
     std::vector<std::uint32_t> changed;
     // Lines of the faces export that could not be read or laid on.
@@ -34,6 +31,3 @@ struct RestoreReport {
 
 void printRestoreText(std::ostream& out, const RestoreReport& report);
 void printRestoreJson(std::ostream& out, const RestoreReport& report);
-
-// 1,204: a count as the reports write it.
-std::string withThousands(std::size_t n);

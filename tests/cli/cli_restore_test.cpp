@@ -99,7 +99,7 @@ TEST_F(CliTest, RestoreGivesStrippedCopiesBackTheirBytes)
         {"weapon triangle removed", sample, [](const PairModel& m) { return typesZeroed(faceRemoved(m, kSampleWeapon)); }, sample,
          "", "342 of 342 faces matched"},
         {"mirrored with corners swapped", sample, typesZeroed, [] { return mirrored(sample()); }, "--mirror",
-         "343 of 343 faces matched by their corners in frame 0 (mirrored, as --mirror asks)"},
+         "343 of 343 faces matched by their corners in frame 0 (mirrored, as asked)"},
         {"mirrored, weapon triangle removed", sample, [](const PairModel& m) { return typesZeroed(faceRemoved(m, kSampleWeapon)); },
          [] { return mirrored(sample()); }, "--mirror --frame 5", "342 of 342 faces matched by their corners in frame 5"},
         {"16-bit reference, packed target", sample, typesZeroed, sample16, "", "343 of 343 faces matched"},

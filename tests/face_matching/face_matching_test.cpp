@@ -1,5 +1,6 @@
 #include "attribute_copy.h"
 #include "face_matching.h"
+#include "match_summary.h"
 
 #include <gtest/gtest.h>
 
@@ -213,4 +214,22 @@ TEST(FaceMatching, CornersPiledOnOnePlaceAreTooManyToTellNotASearchOfEveryPair)
     const FaceMatching matching = matchFaces(piled, piled);
     EXPECT_EQ(matching.counts.ambiguous, piled.triangles.size());
     EXPECT_TRUE(matching.faces[0].candidates.empty());
+}
+
+TEST(MatchSummary, TellsTheCountsAndTheMirrorChoice)
+{
+    MatchCounts counts;
+    counts.matched = 1204;
+    EXPECT_EQ(matchSummaryText(counts, 1210), "1,204 of 1,210 faces matched, 6 unmatched \u2014 selected");
+    EXPECT_EQ(withThousands(65535), "65,535");
+    EXPECT_EQ(withThousands(999), "999");
+
+    MirroredMatching matching;
+    EXPECT_EQ(mirrorChoiceText(matching, false), "not mirrored");
+    matching.comparedBoth = true;
+    matching.otherMatched = 48;
+    EXPECT_EQ(mirrorChoiceText(matching, false), "not mirrored; mirrored would match 48");
+    matching.mirrored = true;
+    EXPECT_EQ(mirrorChoiceText(matching, false), "mirrored: that matches clearly more than the 48 faces unmirrored");
+    EXPECT_EQ(mirrorChoiceText(matching, true), "mirrored, as asked");
 }
