@@ -17,6 +17,7 @@ enum MainCommandId : int {
     ID_HELP_ABOUT = wxID_ABOUT,
     // Our own block, beside the view's.
     ID_MODEL_CHECK = 21400,
+    ID_EDIT_COPY_ATTRIBUTES = 21490,
     ID_FILE_RECENT = 21500,
     ID_FILE_OPEN_PACKAGE = 21499,
     // The recent pairs, newest first, from here on.

@@ -1,11 +1,14 @@
 #include "main_dialog.h"
 
 #include "about_dialog.h"
-#include "file_error.h"
+#include "attribute_copy.h"
 #include "command_ids.h"
+#include "copy_attributes_dialog.h"
 #include "display_text.h"
 #include "face_list_ctrl.h"
+#include "file_error.h"
 #include "model_drop_target.h"
+#include "model_matching.h"
 #include "model_view_dialog.h"
 #include "check_run.h"
 #include "package_choice.h"
@@ -129,6 +132,7 @@ void CMainDialog::BindEvents()
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnEditRedo(); }, ID_EDIT_REDO);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnEditSelectAll(); }, ID_EDIT_SELECT_ALL);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnModelCheck(); }, ID_MODEL_CHECK);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnEditCopyAttributes(); }, ID_EDIT_COPY_ATTRIBUTES);
     Bind(wxEVT_CHAR_HOOK, &CMainDialog::OnCharHook, this);
     // The view goes and comes back with its owner.
     Bind(wxEVT_ICONIZE, [this](wxIconizeEvent& event) {
@@ -274,6 +278,7 @@ void CMainDialog::UpdateCommandStates()
     menu->Enable(ID_EDIT_UNDO, history_.canUndo());
     menu->Enable(ID_EDIT_REDO, history_.canRedo());
     menu->Enable(ID_MODEL_CHECK, open);
+    menu->Enable(ID_EDIT_COPY_ATTRIBUTES, open);
     SetTitle(wxString::FromUTF8(displayableUtf8((records_.store.modified ? "*" : "") + title_)));
 }
 
@@ -386,6 +391,45 @@ void CMainDialog::SelectFaces(const std::vector<int>& faces)
         EnsureFaceVisible(faces.front());
     }
     SyncHighlightSet();
+}
+
+void CMainDialog::OnEditCopyAttributes()
+{
+    if (!records_.store.modelOpen)
+        return;
+    wxFileDialog dialog(this, "Copy Attributes From", folderOf(records_.store.dataPath), wxString(), kOpenFilter,
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (const std::optional<wxString> chosen = ChooseFile(dialog))
+        CopyAttributesFrom(chosen->utf8_string());
+}
+
+void CMainDialog::CopyAttributesFrom(const std::string& path)
+{
+    ModelStore reference;
+    if (!openReferencePair(reference, *this, path))
+        return;
+    const auto frame = static_cast<std::size_t>(records_.store.currentFrame);
+    if (frame >= records_.store.heldFrameCount() || frame >= reference.heldFrameCount()) {
+        showFileError("The reference holds no frame " + std::to_string(frame) + ", the frame on show", path);
+        return;
+    }
+    CCopyAttributesDialog dialog(this, records_.store, reference, frame);
+    if (RunModal([&dialog] { return dialog.ShowModal(); }) == wxID_OK)
+        ApplyAttributeCopy(dialog.matching().matching, reference.triangles);
+}
+
+void CMainDialog::ApplyAttributeCopy(const FaceMatching& matching, const std::vector<MeshTriangle>& reference)
+{
+    std::vector<MeshTriangle>& triangles = records_.store.triangles;
+    std::vector<int> matched;
+    for (std::size_t f = 0; f < matching.faces.size() && f < triangles.size(); ++f)
+        if (matching.faces[f].kind == MatchKind::Matched)
+            matched.push_back(static_cast<int>(f));
+    const std::vector<FaceAttributes> before = attributesOf(triangles, matched);
+    copyAttributes(matching, reference, triangles, {});
+    history_.record(triangles, matched, before);
+    AfterFacesChanged();
+    SelectFaces(matched);
 }
 
 void CMainDialog::OnCancel()

@@ -8,6 +8,7 @@
 #include "editor_ui.h"
 #include "recent_files.h"
 #include "face_fx_dialog.h"
+#include "face_matching.h"
 #include "model_files.h"
 #include "problems_window.h"
 #include "package_session.h"
@@ -74,6 +75,15 @@ public:
     void OnEditSelectAll();
     // Model > Check: the Problems window, with the open model's findings.
     void OnModelCheck();
+    // Edit > Copy Attributes From...: picks a reference pair, then CopyAttributesFrom.
+    void OnEditCopyAttributes();
+    // Matches the model against the pair of path in the frame on show and
+    // tells the match; OK applies it with ApplyAttributeCopy.
+    void CopyAttributesFrom(const std::string& path);
+    // Every matched face takes its reference face's style, flags and
+    // material, as one step that Undo takes back; the matched faces end up
+    // selected.
+    void ApplyAttributeCopy(const FaceMatching& matching, const std::vector<MeshTriangle>& reference);
     void OnCancel();
     void OnClose();
 

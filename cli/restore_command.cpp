@@ -10,6 +10,7 @@
 #include "file_error.h"
 #include "file_io.h"
 #include "model_files.h"
+#include "model_matching.h"
 #include "no_case.h"
 #include "restore_report.h"
 #include "usage_error.h"
@@ -177,14 +178,10 @@ int runRestore(const RestoreOptions& options, std::ostream& out, std::ostream& e
     } else {
         if (static_cast<std::size_t>(options.frame) >= target.heldFrameCount())
             return fileFailure(err, "The target holds no frame " + std::to_string(options.frame), options.target);
-        const std::size_t frame = static_cast<std::size_t>(options.frame);
-        const MatchMesh targetMesh =
-            matchMeshOf(target.triangles, target.frames[frame], target.animLayout(), target.vertexCount());
-        const MatchMesh referenceMesh =
-            matchMeshOf(reference.triangles, reference.frames[frame], reference.animLayout(), reference.vertexCount());
-        MirroredMatching matched =
-            matchFacesMirrored(targetMesh, referenceMesh, options.mirror ? MirrorChoice::Mirrored : MirrorChoice::Auto);
-        report.match = std::move(matched);
+        std::optional<MirroredMatching> matched =
+            matchModels(target, reference, static_cast<std::size_t>(options.frame),
+                        options.mirror ? MirrorChoice::Mirrored : MirrorChoice::Auto);
+        report.match = std::move(*matched);
         report.mirrorGiven = options.mirror;
         referenceFaces = reference.triangles;
     }
