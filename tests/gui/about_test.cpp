@@ -69,7 +69,7 @@ TEST(UserGuide, HoldsTheReadmesSectionsForUsersAndTheirPictures)
     std::ifstream file(POLYVANE_USER_GUIDE);
     ASSERT_TRUE(file) << POLYVANE_USER_GUIDE;
     const std::string page((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    for (const char* section : {"How to edit faces", "The 3D view", "The sample model", "Command line"})
+    for (const char* section : {"How to edit faces", "The 3D view", "The sample model", "Command line", "Restoring attributes"})
         EXPECT_NE(page.find(std::string("\">") + section + "</h2>"), std::string::npos) << section;
     for (const char* section : {"Quick start", "Benchmarks", "Building by hand", "Layout"})
         EXPECT_EQ(page.find(std::string("\">") + section + "</h2>"), std::string::npos) << section;
