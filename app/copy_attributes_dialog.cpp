@@ -8,6 +8,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <string>
+
 CCopyAttributesDialog::CCopyAttributesDialog(wxWindow* parent, const ModelStore& target, const ModelStore& reference,
                                              std::size_t frame)
     : wxDialog(parent, wxID_ANY, "Copy Attributes From"), target_(target), reference_(reference), frame_(frame)
@@ -67,6 +69,6 @@ std::vector<wxString> CCopyAttributesDialog::unmatchedRows() const
     const std::vector<FaceMatch>& faces = matching_.matching.faces;
     for (std::size_t f = 0; f < faces.size(); ++f)
         if (faces[f].kind != MatchKind::Matched)
-            rows.push_back(wxString::Format("%zu: %s", f, matchKindText(faces[f].kind)));
+            rows.push_back(wxString::FromUTF8(std::to_string(f) + ": " + matchKindText(faces[f].kind)));
     return rows;
 }

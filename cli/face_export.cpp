@@ -303,12 +303,15 @@ bool isFaceExportPath(const std::string& path)
 
 bool readFaceExport(const std::string& path, FaceExport& out, std::string& error)
 {
-    const std::optional<std::string> text = readWholeFile(path, kMaxExportBytes);
+    std::optional<std::string> text = readWholeFile(path, kMaxExportBytes);
     if (!text) {
         error = "could not read the file (or it holds more than 64 MB)";
         return false;
     }
     out = {};
+    // Spreadsheets save UTF-8 text with a byte order mark ahead of it.
+    if (text->compare(0, 3, "\xEF\xBB\xBF") == 0)
+        text->erase(0, 3);
     const std::string start = trimmed(text->substr(0, text->find_first_not_of(" \t\r\n") + 1));
     return endsWithNoCase(path, ".json") || start == "[" ? readJson(*text, out, error) : readCsv(*text, out, error);
 }

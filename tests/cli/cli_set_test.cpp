@@ -220,3 +220,20 @@ TEST_F(CliTest, SetFromAJsonExportTellsTheLineOfEachRow)
                           "Rows that change nothing: lines 2, 20, 38, 56\n"
                           "1 of 5 faces would change (dry run, nothing written)\n");
 }
+
+TEST_F(CliTest, SetFromACsvASpreadsheetSavedWithAByteOrderMarkAndCrLf)
+{
+    const PairFiles files = writePair(fiveFacePair(), file("model"));
+    const std::vector<std::uint8_t> before = readBytes(files.data);
+    const std::filesystem::path csv = file("faces.csv");
+    writeTextFile(csv, "\xEF\xBB\xBFNumber,Vert A,Vert B,Vert C,Mat,Style,FX\r\n"
+                       "Face 000,0,1,2,0,Normal,\r\n"
+                       "Face 001,1,2,3,7,Masked 2-Sided,Unlit\r\n"
+                       "Face 002,2,3,0,2,Weapon Triangle,No Smoothing\r\n"
+                       "\"Face 003\",3,0,1,7,2-Sided,\"Unlit No Smoothing\"\r\n"
+                       "Face 004,0,2,3,4,2-Sided,Unlit\r\n");
+    const CliRun result = run("set " + quoted(files.data) + " --from " + quoted(csv));
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "Rows that change nothing: lines 2-5\n1 of 5 faces changed, written to " + files.data.string() + "\n");
+    EXPECT_EQ(changes(before, readBytes(files.data)), (Changes{{record(4) + 14, 4}}));
+}

@@ -100,7 +100,9 @@ TEST_F(ShellTest, StartUpBuildsBothWindowsWithMenusAndColumns)
                {{"&Undo\tCtrl+Z", ID_EDIT_UNDO, false},
                 {"&Redo\tCtrl+Y", ID_EDIT_REDO, false},
                 {nullptr, 0, false},
-                {"Select &All\tCtrl+A", ID_EDIT_SELECT_ALL, false}});
+                {"Select &All\tCtrl+A", ID_EDIT_SELECT_ALL, false},
+                {nullptr, 0, false},
+                {"&Copy Attributes From...", ID_EDIT_COPY_ATTRIBUTES, false}});
     EXPECT_EQ(bar.FindItem(ID_EDIT_REDO)->GetExtraAccels().size(), 1u) << "Ctrl+Shift+Z";
     expectMenu(bar, 2, "&Model", {{"&Check...", ID_MODEL_CHECK, false}});
     expectMenu(bar, 3, "&Help",
