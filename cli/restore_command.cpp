@@ -1,6 +1,6 @@
 // restore: gives a pair back the attributes an export stripped, from a
-// reference pair matched face by face by geometry, or from a faces export
-// laid on by face number.
+// reference pair or a package file's mesh matched face by face by geometry,
+// or from a faces export laid on by face number.
 
 #include "attribute_copy.h"
 #include "cli_ui.h"
@@ -11,7 +11,7 @@
 #include "file_io.h"
 #include "model_files.h"
 #include "model_matching.h"
-#include "no_case.h"
+#include "package_reference.h"
 #include "restore_report.h"
 #include "usage_error.h"
 #include "weapon_triangle.h"
@@ -19,13 +19,6 @@
 #include <algorithm>
 
 namespace {
-
-// FILE.u:MESH, the colon after a package file's name; "C:\x_d.3d" is none.
-bool isPackageMesh(const std::string& reference)
-{
-    const std::size_t colon = reference.rfind(':');
-    return colon != std::string::npos && endsWithNoCase(std::string_view(reference).substr(0, colon), ".u");
-}
 
 CopiedAttributes copiedOf(const RestoreParts& what)
 {
@@ -126,9 +119,8 @@ std::size_t animReadLimit(const ModelStore& store)
 
 int runRestore(const RestoreOptions& options, std::ostream& out, std::ostream& err)
 {
-    if (isPackageMesh(options.reference))
-        return reportUsageError(err, "restore", "reading meshes from package files is not supported yet");
-    const bool fromFaces = isFaceExportPath(options.reference);
+    const std::optional<PackageMeshName> packageMesh = packageMeshNameOf(options.reference);
+    const bool fromFaces = !packageMesh && isFaceExportPath(options.reference);
     const PairPaths targetPair = derivePairPaths(options.target);
     if (options.output && isFileOfPair(targetPair, *options.output))
         return reportUsageError(err, "restore",
@@ -140,6 +132,12 @@ int runRestore(const RestoreOptions& options, std::ostream& out, std::ostream& e
         std::string error;
         if (!readFaceExport(options.reference, faces, error))
             return fileFailure(err, "Not a faces export (" + error + ")", options.reference);
+    } else if (packageMesh) {
+        std::string error;
+        if (!readPackageReference(*packageMesh, reference, error))
+            return fileFailure(err, error, options.reference);
+        if (static_cast<std::size_t>(options.frame) >= reference.heldFrameCount())
+            return fileFailure(err, "The reference holds no frame " + std::to_string(options.frame), options.reference);
     } else {
         CliUi ui(options.reference);
         const OpenResult opened = openModel(reference, ui);
@@ -165,6 +163,7 @@ int runRestore(const RestoreOptions& options, std::ostream& out, std::ostream& e
     report.target = options.target;
     report.reference = options.reference;
     report.fromFaceExport = fromFaces;
+    report.fromPackage = packageMesh.has_value();
     report.frame = options.frame;
     report.faces = target.faceCount();
     report.what = partNames(options.what);

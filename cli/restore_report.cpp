@@ -101,7 +101,7 @@ void printRestoreJson(std::ostream& out, const RestoreReport& r)
     nlohmann::ordered_json report = {
         {"target", r.target},
         {"reference", r.reference},
-        {"referenceKind", r.fromFaceExport ? "faces export" : "pair"},
+        {"referenceKind", r.fromFaceExport ? "faces export" : r.fromPackage ? "package mesh" : "pair"},
         {"frame", r.frame},
         {"mirrored", r.match.mirrored},
         {"mirror", r.mirrorGiven ? "given" : r.match.comparedBoth ? "compared" : "not needed"},

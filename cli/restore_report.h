@@ -13,6 +13,7 @@ struct RestoreReport {
     std::string target;
     std::string reference;
     bool fromFaceExport = false;
+    bool fromPackage = false;
     int frame = 0;
     std::size_t faces = 0;
     MirroredMatching match; // from a faces export: by face number, never mirrored

@@ -1,7 +1,9 @@
 #include "cli_runner.h"
+#include "package_writer.h"
 #include "pair_model.h"
 #include "test_pair.h"
 
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -192,10 +194,10 @@ TEST_F(CliTest, RestoreRefusesWhatItCannotDo)
     const std::vector<std::uint8_t> before = readBytes(file("target_d.3d"));
     const std::string target = quoted(file("target_d.3d"));
 
+    std::ofstream(file("Vane.u")) << "not a package";
     const CliRun package = run("restore " + target + " --from " + quoted(file("Vane.u")) + ":Weathervane");
-    EXPECT_EQ(package.status, 2);
-    EXPECT_EQ(package.err.substr(0, package.err.find(" (see")),
-              "polyvane-cli: reading meshes from package files is not supported yet");
+    EXPECT_EQ(package.status, 1);
+    EXPECT_EQ(package.err.substr(0, package.err.find(": ")), "not a package file") << package.err;
 
     const CliRun frames = run("restore " + target + " --from " + quoted(file("short_d.3d")));
     EXPECT_EQ(frames.status, 0) << frames.err;
@@ -247,4 +249,25 @@ TEST_F(CliTest, RestoreFromAFacesExportGoesByFaceAndVertexNumbers)
         EXPECT_EQ(fewer.status, 2);
         EXPECT_NE(fewer.err.find("the faces export lists 343 faces, the model has 342"), std::string::npos) << fewer.err;
     }
+}
+
+TEST_F(CliTest, RestoreFromAMeshInAPackageFile)
+{
+    const std::filesystem::path package = file("Vane.u");
+    const std::vector<std::uint8_t> bytes = writeVanePackage({});
+    std::ofstream(package, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                  static_cast<std::streamsize>(bytes.size()));
+    typesZeroed(faceRemoved(sample(), kSampleWeapon)).write(file("target"));
+
+    // The mesh's name in any letter case.
+    const CliRun result = run("restore " + quoted(file("target_d.3d")) + " --from " + quoted(package) + ":WEATHERVANE --format json");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("\"referenceKind\": \"package mesh\""), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("\"matched\": 342"), std::string::npos) << result.out;
+    EXPECT_EQ(readBytes(file("target_d.3d")), sample().dataBytes());
+    EXPECT_EQ(readBytes(file("target_a.3d")), sample().animBytes());
+
+    const CliRun missing = run("restore " + quoted(file("target_d.3d")) + " --from " + quoted(package) + ":Teapot");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "no Mesh or LodMesh named Teapot: " + package.string() + ":Teapot\n");
 }
