@@ -76,11 +76,12 @@ TEST_F(ShellTest, CopyAttributesFromMatchesByGeometryAndIsOneUndoableEdit)
 
 TEST_F(ShellTest, CopyAttributesFromAPairThatCannotBeOpenedTellsAndChangesNothing)
 {
-    const std::string three = writeThreeFaces(testFolder("copy_attributes_missing"));
+    const std::string folder = testFolder("copy_attributes_missing");
+    const std::string three = writeThreeFaces(folder);
     CMainDialog& main = startEditor();
     openModel(three);
     const std::vector<MeshTriangle> before = records.store.triangles;
-    main.CopyAttributesFrom(testFolder("copy_attributes_missing") + "/gone_d.3d");
+    main.CopyAttributesFrom(folder + "/gone_d.3d");
     ASSERT_FALSE(prompts.messages.empty());
     EXPECT_EQ(prompts.messages.back().caption, "Polyvane Error");
     EXPECT_EQ(records.store.triangles.size(), before.size());
