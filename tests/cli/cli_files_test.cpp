@@ -81,7 +81,7 @@ TEST_F(CliTest, FilesThatAreNoRegularFileAreRefusedAtOnce)
         cases.push_back({"frame " + model + " 0 --obj " + quoted(socketOut), socketOut});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
-        const CliRun result = run(c.args, {"timeout 20 ", ""});
+        const CliRun result = run(c.args, {"", 20});
         EXPECT_EQ(result.status, 1);
         EXPECT_NE(result.err.find("Could not open the file: " + c.named.string() + "\n"), std::string::npos)
             << result.err;
@@ -98,7 +98,7 @@ TEST_F(CliTest, OutputThatCannotBeWrittenExitsOne)
     for (const std::string& args : {"faces " + quoted(files.anim) + " --format csv", "faces " + quoted(files.data),
                                     "info --json " + quoted(files.data), "info " + quoted(files.data)}) {
         SCOPED_TRACE(args);
-        const CliRun result = run(args, {"", "/dev/full"});
+        const CliRun result = run(args, {"/dev/full"});
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(result.err, "polyvane-cli: could not write the output\n");
     }
@@ -204,7 +204,7 @@ TEST_F(CliTest, APairTooBigForTheMemoryIsAFileErrorWhereItsFramesAreNeeded)
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
 #elif defined(_WIN32)
-    GTEST_SKIP() << "needs the shell's ulimit to bound the address space";
+    GTEST_SKIP() << "bounds the address space with setrlimit";
 #else
     // 65535 frames of 65535 vertices: 17 GB, sparse on the disk.
     TestPair pair = cleanPair();
@@ -218,9 +218,10 @@ TEST_F(CliTest, APairTooBigForTheMemoryIsAFileErrorWhereItsFramesAreNeeded)
     fs::resize_file(files.anim, 4 + 4ull * 65535 * 65535);
 
     // Writing a frame needs the frames held; info only counts them.
+    constexpr std::uint64_t kLimit = 600000ull * 1024;
     const CliRun frame = run("frame " + quoted(files.data) + " 0 --obj " + quoted(file("huge.obj")),
-                             {"ulimit -v 600000; ", ""});
-    const CliRun info = run("info " + quoted(files.data), {"ulimit -v 600000; ", ""});
+                             {"", 0, kLimit});
+    const CliRun info = run("info " + quoted(files.data), {"", 0, kLimit});
     fs::remove(files.anim);
     EXPECT_EQ(frame.status, 1);
     EXPECT_EQ(frame.err.substr(0, frame.err.find('\n') + 1),

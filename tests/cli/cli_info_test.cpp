@@ -1,4 +1,5 @@
 #include "cli_runner.h"
+#include "program_runner.h"
 #include "test_pair.h"
 
 #include <nlohmann/json.hpp>
@@ -184,8 +185,10 @@ namespace {
 TEST_F(CliTest, ReadsAPairItCannotWriteButDoesNotSaveOverIt)
 {
     const PairFiles files = writePair(cleanPair(), file("locked"));
+    ProgramOptions quiet;
+    quiet.stderrTo = file("chattr.txt");
     // Root ignores permission bits; the immutable attribute stops root too.
-    if (std::system(("chattr +i " + quoted(files.data) + " 2>/dev/null").c_str()) != 0)
+    if (runProgram({"chattr", "+i", files.data.string()}, quiet).status != 0)
         GTEST_SKIP() << "cannot make a file immutable here (chattr +i failed)";
 
     const CliRun info = run("info " + quoted(files.data));
@@ -193,7 +196,7 @@ TEST_F(CliTest, ReadsAPairItCannotWriteButDoesNotSaveOverIt)
     const CliRun elsewhere = run("set " + quoted(files.data) + " --faces all --material 1 --output " +
                                  quoted(file("copy_d.3d")));
     const CliRun inPlace = run("set " + quoted(files.data) + " --faces all --material 1");
-    std::system(("chattr -i " + quoted(files.data)).c_str());
+    runProgram({"chattr", "-i", files.data.string()}, quiet);
 
     EXPECT_EQ(info.status, 0) << info.err;
     EXPECT_EQ(faces.status, 0) << faces.err;

@@ -1,14 +1,9 @@
 #include "cli_runner.h"
 
-#include <cstdlib>
+#include "program_runner.h"
+
 #include <fstream>
 #include <iterator>
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <sys/wait.h>
-#endif
 
 namespace {
 
@@ -22,12 +17,10 @@ std::string readText(const std::filesystem::path& path)
 
 std::string quoted(const std::filesystem::path& path)
 {
-    // cmd.exe knows only double quotes; sh takes single quotes literally.
-#ifdef _WIN32
-    return "\"" + path.u8string() + "\"";
-#else
-    return "'" + path.u8string() + "'";
-#endif
+    std::string word = "\"";
+    for (char c : path.u8string())
+        word += c == '"' ? std::string("\\\"") : std::string(1, c);
+    return word + "\"";
 }
 
 void CliTest::SetUp()
@@ -46,25 +39,20 @@ CliRun CliTest::run(const std::string& args, const RunSetup& setup) const
 {
     const std::filesystem::path out = dir_ / "stdout.txt";
     const std::filesystem::path err = dir_ / "stderr.txt";
-    const std::string outTo = quoted(setup.stdoutTo.empty() ? out : std::filesystem::path(setup.stdoutTo));
-    std::string command = setup.shellPrefix + quoted(POLYVANE_CLI) + " " + args + " >" + outTo + " 2>" + quoted(err);
-#ifdef _WIN32
-    // cmd /c drops the first and the last quote of a line that starts with one.
-    command = "\"" + command + "\"";
-    // The ANSI code page cannot hold every name: the command goes as wide characters.
-    std::wstring wide(command.size(), L'\0');
-    wide.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, command.data(), static_cast<int>(command.size()),
-                                                             wide.data(), static_cast<int>(wide.size()))));
-    const int raw = _wsystem(wide.c_str());
-#else
-    const int raw = std::system(command.c_str());
-#endif
+    std::filesystem::remove(out);
+    std::filesystem::remove(err);
+    std::vector<std::string> words = splitWords(args);
+    words.insert(words.begin(), POLYVANE_CLI);
+    ProgramOptions options;
+    options.stdoutTo = setup.stdoutTo.empty() ? out : std::filesystem::path(setup.stdoutTo);
+    options.stderrTo = err;
+    options.killAfterSeconds = setup.killAfterSeconds;
+    options.addressSpaceLimit = setup.addressSpaceLimit;
+    const ProgramRun started = runProgram(words, options);
+    if (!started.failure.empty())
+        ADD_FAILURE() << "polyvane-cli " << args << ": " << started.failure;
     CliRun result;
-#ifdef _WIN32
-    result.status = raw;
-#else
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-#endif
+    result.status = started.status;
     result.out = readText(out);
     result.err = readText(err);
     return result;
