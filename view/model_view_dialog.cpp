@@ -84,7 +84,7 @@ ViewPoint pointOf(const wxMouseEvent& event)
 CModelViewDialog::CModelViewDialog(ModelStore& store, FrameVertexBuffer& frameVertices,
                                    const HighlightSet& highlights, ViewState& viewState)
     : store_(store), frameVertices_(frameVertices), highlights_(highlights), state_(viewState),
-      timer_(this, PLAYBACK_TIMER_ID),
+      timer_(std::make_unique<EventLoopTimer>(*this, PLAYBACK_TIMER_ID)),
       messageSink_([](const wxString& text) {
           wxMessageBox(text, wxTheApp ? wxTheApp->GetAppDisplayName() : wxString(), wxOK);
       })
@@ -93,7 +93,7 @@ CModelViewDialog::CModelViewDialog(ModelStore& store, FrameVertexBuffer& frameVe
 
 CModelViewDialog::~CModelViewDialog()
 {
-    timer_.Stop();
+    timer_->Stop();
     // Closed in the middle of a drag: the toolkit must not destroy a capturing window.
     if (canvas_ && canvas_->HasCapture())
         canvas_->ReleaseMouse();
@@ -589,7 +589,7 @@ void CModelViewDialog::UpdateTitle()
 
 void CModelViewDialog::OnAnimPlay()
 {
-    timer_.Start(playbackIntervalMs(state_.framesPerSecond));
+    timer_->Start(playbackIntervalMs(state_.framesPerSecond));
 }
 
 void CModelViewDialog::OnTimer()
@@ -599,13 +599,13 @@ void CModelViewDialog::OnTimer()
 
 void CModelViewDialog::OnAnimPause()
 {
-    timer_.Stop();
+    timer_->Stop();
     DrawScene(false);
 }
 
 void CModelViewDialog::OnAnimStop()
 {
-    timer_.Stop();
+    timer_->Stop();
     StepAndRedraw(FrameStep::First);
 }
 
@@ -629,13 +629,19 @@ void CModelViewDialog::OnAnimSpeed()
         return;
     state_.framesPerSecond = dialog.fpsValue;
     // A paused or stopped animation stays so; the next Play takes the new rate.
-    const bool wasPlaying = timer_.IsRunning();
-    timer_.Stop();
+    const bool wasPlaying = timer_->IsRunning();
+    timer_->Stop();
     if (wasPlaying)
-        timer_.Start(playbackIntervalMs(state_.framesPerSecond));
+        timer_->Start(playbackIntervalMs(state_.framesPerSecond));
+}
+
+void CModelViewDialog::UsePlaybackTimer(std::unique_ptr<PlaybackTimer> timer)
+{
+    timer_->Stop();
+    timer_ = std::move(timer);
 }
 
 void CModelViewDialog::StopPlayback()
 {
-    timer_.Stop();
+    timer_->Stop();
 }

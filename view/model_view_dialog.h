@@ -8,16 +8,17 @@
 #include "material_pass.h"
 #include "model_store.h"
 #include "playback.h"
+#include "playback_timer.h"
 #include "scene_buffers.h"
 #include "skin_textures.h"
 #include "view_owner.h"
 #include "view_state.h"
 
 #include <wx/frame.h>
-#include <wx/timer.h>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class wxGLCanvas;
@@ -81,8 +82,11 @@ public:
     // The sequence Play and the steps keep to; null for every frame.
     const MeshSequence* ChosenSequence() const;
 
-    bool IsPlaying() const { return timer_.IsRunning(); }
-    int PlaybackInterval() const { return timer_.GetInterval(); }
+    bool IsPlaying() const { return timer_->IsRunning(); }
+    int PlaybackInterval() const { return timer_->Interval(); }
+    // Puts in another playback timer (tests: a HandDrivenTimer on this
+    // window with PLAYBACK_TIMER_ID); the one in use stops.
+    void UsePlaybackTimer(std::unique_ptr<PlaybackTimer> timer);
     wxGLCanvas* Canvas() const { return canvas_; }
 
 private:
@@ -131,6 +135,6 @@ private:
     MaterialPass materialPass_;
     int sequenceIndex_ = -1; // into the package's sequences; -1: every frame
     SceneBuffers sceneBuffers_;
-    wxTimer timer_;
+    std::unique_ptr<PlaybackTimer> timer_;
     MessageSink messageSink_;
 };

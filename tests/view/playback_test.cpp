@@ -1,19 +1,27 @@
 #include "view_fixture.h"
 
 #include "playback_speed_dialog.h"
+#include "playback_timer.h"
 #include "view_ids.h"
 
 #include <wx/button.h>
 #include <wx/spinbutt.h>
-#include <wx/stopwatch.h>
 #include <wx/textctrl.h>
 
 #include <functional>
 
 namespace {
 
+// The playback timer is driven by hand: a tick comes exactly when a test fires one.
 class Playback : public ViewFixture {
 protected:
+    void SetUp() override
+    {
+        ViewFixture::SetUp();
+        ticks = new HandDrivenTimer(*view, PLAYBACK_TIMER_ID);
+        view->UsePlaybackTimer(std::unique_ptr<PlaybackTimer>(ticks));
+    }
+
     // Twenty frames; frame f shows its one face shifted by f along x.
     void loadAnimation()
     {
@@ -28,15 +36,6 @@ protected:
         EXPECT_EQ(store.currentFrame, frame);
         ASSERT_FALSE(frameVertices.empty());
         EXPECT_FLOAT_EQ(frameVertices[0], float(frame));
-    }
-
-    bool waitForFrameChange(int milliseconds)
-    {
-        const int before = store.currentFrame;
-        wxStopWatch watch;
-        while (store.currentFrame == before && watch.Time() < milliseconds)
-            pumpEvents(2);
-        return store.currentFrame != before;
     }
 
     // Runs the speed dialog; `act` works its controls once it is up and must end it.
@@ -72,6 +71,7 @@ protected:
     }
 
     static constexpr int kFrames = 20;
+    HandDrivenTimer* ticks = nullptr; // owned by the view
 };
 
 TEST_F(Playback, PlayStartsOneTimerAtTheRateAndPlayAgainRestartsIt)
@@ -89,22 +89,29 @@ TEST_F(Playback, PlayStartsOneTimerAtTheRateAndPlayAgainRestartsIt)
 
 TEST_F(Playback, TicksStepForwardAndPauseKeepsTheFrame)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "under Wine the playback timer does not tick while the test yields to the event loop";
-#endif
     loadAnimation();
     viewState.framesPerSecond = 60;
     view->OnAnimPlay();
-    ASSERT_TRUE(waitForFrameChange(2000));
+    EXPECT_EQ(store.currentFrame, 0) << "Play itself does not step";
+    ASSERT_TRUE(ticks->Fire());
+    expectShowing(1);
+    ASSERT_TRUE(ticks->Fire());
+    expectShowing(2);
     view->OnAnimPause();
-    const int paused = store.currentFrame;
-    EXPECT_FALSE(waitForFrameChange(100));
-    expectShowing(paused);
+    EXPECT_FALSE(ticks->Fire()) << "a paused animation gets no tick";
+    expectShowing(2);
 
     view->OnAnimPlay();
-    ASSERT_TRUE(waitForFrameChange(2000));
+    ASSERT_TRUE(ticks->Fire());
     view->OnAnimPause();
-    expectShowing((paused + 1) % kFrames);
+    expectShowing(3);
+
+    // The last frame wraps to the first.
+    store.currentFrame = kFrames - 1;
+    view->OnAnimPlay();
+    ASSERT_TRUE(ticks->Fire());
+    expectShowing(0);
+    view->StopPlayback();
 }
 
 TEST_F(Playback, StopWhilePlayingShowsFrameZero)
@@ -160,21 +167,25 @@ TEST_F(Playback, SpeedDialogShowsTheRateWithItsControls)
 
 TEST_F(Playback, SpeedOkWhilePlayingRestartsAtTheNewRate)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "playback goes on while the dialog is up, and under Wine the dialog outlasts a frame: a tick moves the frame this test expects unchanged";
-#endif
     loadAnimation();
     view->OnAnimPlay();
     store.currentFrame = 5;
-    runSpeedDialog([](CPlaybackSpeedDialog& dialog) {
+    const int startsBefore = ticks->Starts();
+    runSpeedDialog([this](CPlaybackSpeedDialog& dialog) {
         pressArrow(dialog, 49);
+        // Playback goes on at the old rate while the dialog is up.
+        EXPECT_TRUE(ticks->Fire());
+        EXPECT_EQ(view->PlaybackInterval(), 40);
         pressArrow(dialog, 50);
         press(dialog, wxID_OK);
     });
     EXPECT_EQ(viewState.framesPerSecond, 50);
     EXPECT_TRUE(view->IsPlaying());
     EXPECT_EQ(view->PlaybackInterval(), 20);
-    EXPECT_EQ(store.currentFrame, 5);
+    EXPECT_EQ(ticks->Starts(), startsBefore + 1) << "OK restarts the timer";
+    expectShowing(6);
+    ASSERT_TRUE(ticks->Fire());
+    expectShowing(7);
     view->StopPlayback();
 }
 
