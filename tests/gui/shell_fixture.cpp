@@ -1,6 +1,8 @@
 #include "shell_fixture.h"
 
 #include "mesh_format.h"
+#include "model_view_dialog.h"
+#include "view_ids.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -8,6 +10,9 @@
 CMainDialog& ShellTest::startEditor()
 {
     main_ = new CMainDialog(records, prompts, settings);
+    CModelViewDialog& view = main_->viewWindow();
+    playbackTicks = new HandDrivenTimer(view, PLAYBACK_TIMER_ID);
+    view.UsePlaybackTimer(std::unique_ptr<PlaybackTimer>(playbackTicks));
     main_->Show();
     pumpEvents();
     return *main_;

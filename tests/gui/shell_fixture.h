@@ -7,6 +7,7 @@
 #include "gui_support.h"
 #include "main_dialog.h"
 #include "model_fixture.h"
+#include "playback_timer.h"
 #include "scripted_prompts.h"
 #include "settings.h"
 
@@ -17,6 +18,8 @@ class ShellTest : public testing::Test {
 protected:
     void TearDown() override;
 
+    // The view's playback timer is driven by hand (playbackTicks): no tick
+    // comes unless the test fires one.
     CMainDialog& startEditor();
     // Opens the pair through the scripted Open dialog.
     void openModel(const std::string& path);
@@ -34,4 +37,5 @@ protected:
     std::string configPath = freshConfigPath();
     Settings settings{wxString::FromUTF8(configPath)};
     wxWeakRef<CMainDialog> main_;
+    HandDrivenTimer* playbackTicks = nullptr; // owned by the view
 };

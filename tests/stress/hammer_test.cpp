@@ -52,11 +52,12 @@ enum class Action {
     Camera,
     Undo,
     Redo,
+    Tick,
 };
-constexpr std::size_t kActionKinds = 20;
+constexpr std::size_t kActionKinds = 21;
 
 // How often each action comes, in the order above.
-const std::vector<double> kWeights = {14, 5, 14, 10, 5, 12, 4, 3, 3, 4, 4, 4, 6, 5, 2, 2, 3, 2, 5, 3};
+const std::vector<double> kWeights = {14, 5, 14, 10, 5, 12, 4, 3, 3, 4, 4, 4, 6, 5, 2, 2, 3, 2, 5, 3, 8};
 
 // Each Display toggle and the view state it shows.
 const std::pair<int, std::int32_t ViewState::*> kDisplayToggles[] = {
@@ -211,6 +212,13 @@ protected:
             EXPECT_FALSE(view().IsPlaying());
             EXPECT_EQ(records.store.currentFrame, view().ChosenSequence() ? view().ChosenSequence()->firstFrame : 0);
             break;
+        case Action::Tick: {
+            // A playback tick, fired by hand so that a seed replays the same run.
+            const bool playing = view().IsPlaying();
+            note() << "playback tick";
+            EXPECT_EQ(playbackTicks->Fire(), playing) << "ticks come only while playing";
+            break;
+        }
         case Action::Forward:
         case Action::Back:
             note() << (action == Action::Forward ? "1 Frame Forward" : "1 Frame Back");
