@@ -1,6 +1,7 @@
 #include "face_fx_dialog.h"
 
 #include "command_ids.h"
+#include "dialog_keys.h"
 #include "face_fx_rules.h"
 
 #include <wx/checkbox.h>
@@ -54,6 +55,7 @@ int CFaceFxDialog::DoModal(wxWindow* parent)
     auto& edit = control<wxTextCtrl>(dialog, IDC_MATERIAL_EDIT);
     auto& spin = control<wxSpinButton>(dialog, IDC_MATERIAL_SPIN);
     spin.Bind(wxEVT_SPIN, [this, &edit, &spin](wxSpinEvent&) { ShowSpinPosition(edit, spin); });
+    pressDefaultOnEnter(dialog, spin);
     // The arrow keys step the material while the edit has the focus too.
     edit.Bind(wxEVT_KEY_DOWN, [this, &edit, &spin](wxKeyEvent& event) {
         const int step = event.GetKeyCode() == WXK_UP ? 1 : event.GetKeyCode() == WXK_DOWN ? -1 : 0;
@@ -78,7 +80,11 @@ void CFaceFxDialog::OnInitDialog(wxDialog& dialog)
     for (const FlagBinding& flag : kFlagBindings)
         control<wxCheckBox>(dialog, flag.controlId).SetValue(editState.*flag.field != 0);
 
-    control<wxSpinButton>(dialog, IDC_MATERIAL_SPIN).SetRange(0, 9);
+    // The arrows step from the number shown, whatever the toolkit's own start.
+    const MaterialArrows arrows = materialArrows(editState.materialNumber);
+    auto& spin = control<wxSpinButton>(dialog, IDC_MATERIAL_SPIN);
+    spin.SetRange(arrows.low, arrows.high);
+    spin.SetValue(arrows.position);
     control<wxTextCtrl>(dialog, IDC_MATERIAL_EDIT).ChangeValue(materialText(editState.materialNumber));
 
     ShowRadio(dialog, styleChoice(editState.style).value_or(-1));
@@ -118,5 +124,5 @@ void CFaceFxDialog::FitSpinBesideEdit(wxDialog& dialog)
 
 void CFaceFxDialog::ShowSpinPosition(wxTextCtrl& edit, const wxSpinButton& spin)
 {
-    edit.ChangeValue(wxString::Format("%d", spin.GetValue()));
+    edit.ChangeValue(materialText(spin.GetValue()));
 }

@@ -19,3 +19,14 @@ extern const char* const kUndefinedMaterial; // "Undefined"
 std::string materialText(int materialNumber);
 // The edit's text read back on OK: "Undefined" (exactly) is -1.
 int readMaterial(const std::string& text);
+
+// The material arrows' range and the position they step from: always the
+// number shown. 0 to 9 step within 0 to 9; a shared number above 9 steps down
+// from itself (and back up to it at most); "Undefined" sits just below 0, so
+// the first "+" shows 0 and stepping below 0 shows "Undefined" again.
+struct MaterialArrows {
+    int low;
+    int high;
+    int position;
+};
+MaterialArrows materialArrows(int materialNumber);

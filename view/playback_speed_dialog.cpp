@@ -1,5 +1,6 @@
 #include "playback_speed_dialog.h"
 
+#include "dialog_keys.h"
 #include "playback.h"
 #include "view_ids.h"
 
@@ -36,6 +37,7 @@ bool CPlaybackSpeedDialog::Create(wxWindow* parent)
     fpsSpin_->SetRange(kMinFramesPerSecond, kMaxFramesPerSecond);
     growToHoldControls(*this);
     fpsSpin_->Bind(wxEVT_SPIN, &CPlaybackSpeedDialog::OnSpin, this);
+    pressDefaultOnEnter(*this, *fpsSpin_);
     // The edit box only shows the rate: OK takes the first focus, so Enter confirms.
     FindWindow(wxID_OK)->SetFocus();
     return true;

@@ -1,13 +1,17 @@
 #include "command_ids.h"
 #include "face_fx_dialog.h"
+#include "face_fx_rules.h"
 #include "gui_support.h"
+#include "spin_arrows.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 #include <wx/spinbutt.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -34,6 +38,12 @@ void stepSpin(wxDialog& dialog, int position)
     event.SetEventObject(&spin);
     spin.GetEventHandler()->ProcessEvent(event);
 }
+
+struct ArrowCase {
+    int material;
+    const char* clicks;
+    const char* shown;
+};
 
 struct FxCase {
     const char* name;
@@ -151,4 +161,70 @@ TEST(FxDialog, HoldsItsControlsWithTheirIdsAndLabels)
     });
     EXPECT_EQ(fx.DoModal(nullptr), wxID_CANCEL);
     EXPECT_TRUE(driver.ran());
+}
+
+// The arrows step from the number shown; "Undefined" sits just below 0.
+TEST(FxDialog, RealArrowsStepFromTheNumberShown)
+{
+    const ArrowCase cases[] = {
+        {3, "+", "4"}, {3, "-", "2"}, {0, "+", "1"}, {0, "-+", "1"}, {9, "+-", "8"},
+        {12, "-", "11"}, {12, "+-", "11"}, {-1, "+", "0"}, {-1, "-+", "0"}, {-1, "+-", "Undefined"},
+    };
+    for (const ArrowCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "material " << c.material << ", clicks " << c.clicks);
+        CFaceFxDialog fx;
+        fx.editState = state(0, c.material);
+        wxString shown;
+        ModalDriver driver("F/X", [&](wxDialog& dialog) {
+            auto& edit = controlOf<wxTextCtrl>(dialog, IDC_MATERIAL_EDIT);
+            auto& spin = controlOf<wxSpinButton>(dialog, IDC_MATERIAL_SPIN);
+            ASSERT_TRUE(waitForInput([&] { return spin.IsShownOnScreen(); }));
+            settleInput();
+            // A button's release comes after its press has stepped.
+            std::size_t releases = 0;
+            spin.Bind(wxEVT_LEFT_UP, [&](wxMouseEvent& event) {
+                ++releases;
+                event.Skip();
+            });
+            for (const char* click = c.clicks; *click; ++click)
+                clickArrow(spin, *click);
+            EXPECT_TRUE(waitForInput([&] { return releases == std::strlen(c.clicks); }))
+                << "the clicks reached the arrows";
+            shown = edit.GetValue();
+            clickControl(*dialog.FindWindow(wxID_OK));
+        });
+        ASSERT_EQ(fx.DoModal(nullptr), wxID_OK);
+        ASSERT_TRUE(driver.ran());
+        EXPECT_EQ(shown, wxString(c.shown));
+        EXPECT_EQ(fx.editState.materialNumber, readMaterial(c.shown));
+    }
+}
+
+TEST(FxDialog, EnterOnTheArrowsPressesOk)
+{
+    CFaceFxDialog fx;
+    fx.editState = state(0, 3);
+    bool focused = false;
+    bool endedByEnter = false;
+    ModalDriver driver("F/X", [&](wxDialog& dialog) {
+        auto& spin = controlOf<wxSpinButton>(dialog, IDC_MATERIAL_SPIN);
+        auto& edit = controlOf<wxTextCtrl>(dialog, IDC_MATERIAL_EDIT);
+        ASSERT_TRUE(waitForInput([&] { return spin.IsShownOnScreen(); }));
+        settleInput();
+        clickArrow(spin, '+');
+        ASSERT_TRUE(waitForInput([&] { return edit.GetValue() == "4"; }));
+        spin.SetFocus();
+        focused = waitForInput([&] { return wxWindow::FindFocus() == &spin; });
+        wxUIActionSimulator keys;
+        keys.Char(WXK_RETURN);
+        endedByEnter = waitForInput([&] { return !dialog.IsModal(); });
+        if (!endedByEnter)
+            dialog.EndModal(wxID_CANCEL);
+    });
+    const int answer = fx.DoModal(nullptr);
+    ASSERT_TRUE(driver.ran());
+    ASSERT_TRUE(focused) << "the arrows took the focus";
+    EXPECT_TRUE(endedByEnter);
+    EXPECT_EQ(answer, wxID_OK);
+    EXPECT_EQ(fx.editState.materialNumber, 4);
 }

@@ -27,6 +27,16 @@ void settleInput()
     }
 }
 
+bool waitForInput(const std::function<bool()>& done)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done() && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        pumpEvents();
+    }
+    return done();
+}
+
 void sendCharHook(wxWindow& window, int keyCode)
 {
     wxKeyEvent key(wxEVT_CHAR_HOOK);

@@ -2,11 +2,13 @@
 
 #include "playback_speed_dialog.h"
 #include "playback_timer.h"
+#include "spin_arrows.h"
 #include "view_ids.h"
 
 #include <wx/button.h>
 #include <wx/spinbutt.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <functional>
 
@@ -214,6 +216,31 @@ TEST_F(Playback, SpeedCloseAfterTheArrowsChangesNothing)
     EXPECT_TRUE(view->IsPlaying());
     EXPECT_EQ(view->PlaybackInterval(), 40);
     view->StopPlayback();
+}
+
+// The real arrows, then Enter while they have the focus: OK.
+TEST_F(Playback, EnterOnTheArrowsPressesOk)
+{
+    viewState.framesPerSecond = 33;
+    bool focused = false;
+    bool endedByEnter = false;
+    runSpeedDialog([&](CPlaybackSpeedDialog& dialog) {
+        wxSpinButton& spin = *dialog.fpsSpin();
+        ASSERT_TRUE(pumpUntil([&] { return spin.IsShownOnScreen(); }));
+        pumpEvents(100);
+        clickArrow(spin, '+');
+        ASSERT_TRUE(pumpUntil([&] { return dialog.fpsEdit()->GetValue() == "34"; })) << "the click reached the arrow";
+        spin.SetFocus();
+        focused = pumpUntil([&] { return wxWindow::FindFocus() == &spin; });
+        wxUIActionSimulator keys;
+        keys.Char(WXK_RETURN);
+        endedByEnter = pumpUntil([&] { return !dialog.IsModal(); });
+        if (!endedByEnter)
+            press(dialog, wxID_CANCEL);
+    });
+    ASSERT_TRUE(focused) << "the arrows took the focus";
+    EXPECT_TRUE(endedByEnter);
+    EXPECT_EQ(viewState.framesPerSecond, 34);
 }
 
 } // namespace

@@ -48,6 +48,14 @@ void pumpEvents(int milliseconds)
     } while (watch.Time() < milliseconds);
 }
 
+bool pumpUntil(const std::function<bool()>& done)
+{
+    wxStopWatch watch;
+    while (!done() && watch.Time() < 20000)
+        pumpEvents(5);
+    return done();
+}
+
 void ViewFixture::SetUp()
 {
     // Exact colours: smoothed lines would blend into neighbours.

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -92,3 +93,6 @@ protected:
 // requested redraws are dispatched: what a test lets run before it reads
 // the picture that a change asked for.
 void pumpEvents(int milliseconds);
+// Pumps events until done() holds, giving up only after a long while (a
+// loaded machine is slow, not wrong); returns done().
+bool pumpUntil(const std::function<bool()>& done);
