@@ -1,30 +1,145 @@
 #include "settings.h"
 
+#include "file_error.h"
+#include "file_io.h"
+#include "settings_text.h"
+
 #include <wx/config.h>
 #include <wx/fileconf.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/stdpaths.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
 
 namespace {
 
-std::unique_ptr<wxConfigBase> userConfig()
+// Far more than the editor ever writes; a larger file is not its settings.
+constexpr std::size_t kMaxSettingsBytes = 1 << 20;
+
+// What the toolkit would have shown in boxes of its own while one call ran.
+class HeldBackLog : public wxLog {
+public:
+    wxString first;
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override
+    {
+        if (level <= wxLOG_Warning && first.empty())
+            first = message;
+    }
+};
+
+// Runs call with the toolkit's messages held back; returns the first one.
+template <typename Call>
+wxString quietly(Call&& call)
 {
-    // Elsewhere than Windows: ~/.config/Polyvane.conf rather than a dot file in home.
-    wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
-    return std::make_unique<wxConfig>("Polyvane", wxEmptyString, wxEmptyString, wxEmptyString,
-                                      wxCONFIG_USE_LOCAL_FILE);
+    HeldBackLog held;
+    wxLog* const previous = wxLog::SetActiveTarget(&held);
+    call();
+    wxLog::SetActiveTarget(previous);
+    return held.first;
+}
+
+// The file a settings path finally names: symbolic links are followed, to a
+// target that does not exist yet too, so that a save replaces the target
+// and keeps the link.
+fs::path followLinks(fs::path at)
+{
+    std::error_code error;
+    for (int hop = 0; hop < 40 && fs::is_symlink(fs::symlink_status(at, error)); ++hop) {
+        const fs::path to = fs::read_symlink(at, error);
+        if (error)
+            break;
+        at = to.is_absolute() ? to : at.parent_path() / to;
+    }
+    return at;
+}
+
+enum class ReadOutcome { Read, Missing, Unreadable };
+
+// The file's bytes, bounded; a path that is no regular file is unreadable.
+ReadOutcome readSettingsFile(const fs::path& path, std::string& bytes)
+{
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(path, error)))
+        return ReadOutcome::Missing;
+    std::FILE* file = openRegularFile(path.u8string(), "rb");
+    if (!file)
+        return ReadOutcome::Unreadable;
+    char chunk[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0 && bytes.size() <= kMaxSettingsBytes)
+        bytes.append(chunk, got);
+    const bool failed = std::ferror(file) != 0 || bytes.size() > kMaxSettingsBytes;
+    std::fclose(file);
+    return failed ? ReadOutcome::Unreadable : ReadOutcome::Read;
+}
+
+wxString pathText(const fs::path& path)
+{
+    return wxString::FromUTF8(path.u8string());
 }
 
 } // namespace
 
-Settings::Settings() : config_(userConfig()) {}
-
-Settings::Settings(const wxString& filePath)
-    : config_(std::make_unique<wxFileConfig>(wxEmptyString, wxEmptyString, filePath, wxEmptyString,
-                                             wxCONFIG_USE_LOCAL_FILE))
+Settings::Settings() : report_(toStderr)
 {
+#ifdef _WIN32
+    quietly([this] {
+        config_ = std::make_unique<wxConfig>("Polyvane", wxEmptyString, wxEmptyString, wxEmptyString,
+                                             wxCONFIG_USE_LOCAL_FILE);
+    });
+#else
+    // ~/.config/Polyvane.conf rather than a dot file in home.
+    wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
+    openFile(fs::path(wxFileConfig::GetLocalFileName("Polyvane").utf8_string()));
+#endif
 }
 
-Settings::~Settings() = default;
+Settings::Settings(const wxString& filePath, Report report) : report_(std::move(report))
+{
+    openFile(fs::u8path(filePath.utf8_string()));
+}
+
+Settings::~Settings()
+{
+    flush();
+    // The toolkit's own store saves what is left unsaved as it closes.
+    const wxString failure = quietly([this] { config_.reset(); });
+    if (!failure.empty())
+        reportSaveFailure(failure);
+}
+
+void Settings::openFile(const fs::path& path)
+{
+    file_ = followLinks(path);
+    std::string bytes;
+    const ReadOutcome outcome = readSettingsFile(file_, bytes);
+    const SettingsText text = readableSettingsLines(bytes);
+    quietly([&] {
+        wxMemoryInputStream stream(text.kept.data(), text.kept.size());
+        config_ = std::make_unique<wxFileConfig>(stream, wxConvUTF8);
+    });
+    if (outcome == ReadOutcome::Unreadable)
+        report_("polyvane: the settings file " + pathText(path) + " could not be read; the defaults are used");
+    else if (text.droppedLines > 0)
+        report_(wxString::Format("polyvane: %zu lines of the settings file %s could not be read; their settings are "
+                                 "the defaults",
+                                 text.droppedLines, pathText(path)));
+}
+
+void Settings::reportSaveFailure(const wxString& why)
+{
+    if (saveFailureReported_)
+        return;
+    saveFailureReported_ = true;
+    report_("polyvane: the settings could not be saved (" + why + ")");
+}
 
 bool Settings::readBool(const wxString& key, bool fallback) const
 {
@@ -36,37 +151,72 @@ bool Settings::readBool(const wxString& key, bool fallback) const
 long Settings::readInt(const wxString& key, long fallback, long min, long max) const
 {
     long value = fallback;
-    if (!config_->Read(key, &value) || value < min || value > max)
+    bool found = false;
+    quietly([&] { found = config_->Read(key, &value); });
+    if (!found || value < min || value > max)
         return fallback;
     return value;
 }
 
 wxString Settings::readText(const wxString& key, const wxString& fallback) const
 {
-    return config_->Read(key, fallback);
+    wxString value;
+    quietly([&] { value = config_->Read(key, fallback); });
+    return value;
 }
 
 void Settings::writeBool(const wxString& key, bool value)
 {
-    config_->Write(key, value);
+    writeInt(key, value ? 1 : 0);
 }
 
 void Settings::writeInt(const wxString& key, long value)
 {
-    config_->Write(key, value);
+    quietly([&] { config_->Write(key, value); });
+    unsaved_ = true;
 }
 
 void Settings::writeText(const wxString& key, const wxString& value)
 {
-    config_->Write(key, value);
+    quietly([&] { config_->Write(key, value); });
+    unsaved_ = true;
 }
 
 void Settings::remove(const wxString& key)
 {
-    config_->DeleteEntry(key, false);
+    quietly([&] { config_->DeleteEntry(key, false); });
+    unsaved_ = true;
 }
 
 void Settings::flush()
 {
-    config_->Flush();
+    if (file_.empty()) {
+        bool saved = true;
+        const wxString failure = quietly([&] { saved = config_->Flush(); });
+        if (!saved || !failure.empty())
+            reportSaveFailure(failure.empty() ? wxString("the registry refused them") : failure);
+        return;
+    }
+    if (!unsaved_)
+        return;
+    wxMemoryOutputStream stream;
+    bool written = false;
+    quietly([&] { written = static_cast<wxFileConfig&>(*config_).Save(stream, wxConvUTF8); });
+    std::string bytes(stream.GetLength(), '\0');
+    stream.CopyTo(bytes.data(), bytes.size());
+    std::error_code ignored;
+    fs::create_directories(file_.parent_path(), ignored);
+    const SaveResult result =
+        written ? saveFileBytes(file_.u8string(), reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())
+                : SaveResult{};
+    if (!written || result.error >= 0) {
+        reportSaveFailure(pathText(file_));
+        return;
+    }
+    unsaved_ = false;
+}
+
+void Settings::toStderr(const wxString& line)
+{
+    std::fprintf(stderr, "%s\n", line.utf8_str().data());
 }

@@ -7,6 +7,7 @@ class Settings;
 class wxTopLevelWindow;
 
 // Puts the window where it was last left (and at the size it had, if it can
-// be resized), when that place is still on a screen; else it stays where it is.
+// be resized), moved and made no larger than it takes to lie whole on the
+// screen that holds most of it (or the nearest one).
 void restoreWindowPlace(const Settings& settings, const wxString& name, wxTopLevelWindow& window);
 void saveWindowPlace(Settings& settings, const wxString& name, const wxTopLevelWindow& window);
