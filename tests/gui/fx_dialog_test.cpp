@@ -2,7 +2,7 @@
 #include "face_fx_dialog.h"
 #include "face_fx_rules.h"
 #include "gui_support.h"
-#include "spin_arrows.h"
+#include "pointer_input.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
@@ -178,8 +178,6 @@ TEST(FxDialog, RealArrowsStepFromTheNumberShown)
         ModalDriver driver("F/X", [&](wxDialog& dialog) {
             auto& edit = controlOf<wxTextCtrl>(dialog, IDC_MATERIAL_EDIT);
             auto& spin = controlOf<wxSpinButton>(dialog, IDC_MATERIAL_SPIN);
-            ASSERT_TRUE(waitForInput([&] { return spin.IsShownOnScreen(); }));
-            settleInput();
             // A button's release comes after its press has stepped.
             std::size_t releases = 0;
             spin.Bind(wxEVT_LEFT_UP, [&](wxMouseEvent& event) {
@@ -187,7 +185,7 @@ TEST(FxDialog, RealArrowsStepFromTheNumberShown)
                 event.Skip();
             });
             for (const char* click = c.clicks; *click; ++click)
-                clickArrow(spin, *click);
+                ASSERT_TRUE(clickArrow(spin, *click)) << "the pointer reached the arrows";
             EXPECT_TRUE(waitForInput([&] { return releases == std::strlen(c.clicks); }))
                 << "the clicks reached the arrows";
             shown = edit.GetValue();
@@ -209,9 +207,7 @@ TEST(FxDialog, EnterOnTheArrowsPressesOk)
     ModalDriver driver("F/X", [&](wxDialog& dialog) {
         auto& spin = controlOf<wxSpinButton>(dialog, IDC_MATERIAL_SPIN);
         auto& edit = controlOf<wxTextCtrl>(dialog, IDC_MATERIAL_EDIT);
-        ASSERT_TRUE(waitForInput([&] { return spin.IsShownOnScreen(); }));
-        settleInput();
-        clickArrow(spin, '+');
+        ASSERT_TRUE(clickArrow(spin, '+'));
         ASSERT_TRUE(waitForInput([&] { return edit.GetValue() == "4"; }));
         spin.SetFocus();
         focused = waitForInput([&] { return wxWindow::FindFocus() == &spin; });

@@ -91,6 +91,9 @@ public:
                 owner_.ran_ = true;
                 handled_ = dialog;
                 action_(*dialog);
+                // An action stopped by a failed ASSERT must not leave the dialog up.
+                if (testing::Test::HasFatalFailure() && dialog->IsModal())
+                    dialog->EndModal(wxID_CANCEL);
             } else {
                 ADD_FAILURE() << "an unexpected modal dialog: " << dialog->GetTitle();
                 dialog->EndModal(wxID_CANCEL);

@@ -2,7 +2,7 @@
 
 #include "playback_speed_dialog.h"
 #include "playback_timer.h"
-#include "spin_arrows.h"
+#include "pointer_input.h"
 #include "view_ids.h"
 
 #include <wx/button.h>
@@ -48,6 +48,9 @@ protected:
                 auto* dialog = dynamic_cast<CPlaybackSpeedDialog*>(window);
                 if (dialog && dialog->IsModal()) {
                     act(*dialog);
+                    // An act stopped by a failed ASSERT must not leave the dialog up.
+                    if (testing::Test::HasFatalFailure() && dialog->IsModal())
+                        dialog->EndModal(wxID_CANCEL);
                     return;
                 }
             }
@@ -226,9 +229,7 @@ TEST_F(Playback, EnterOnTheArrowsPressesOk)
     bool endedByEnter = false;
     runSpeedDialog([&](CPlaybackSpeedDialog& dialog) {
         wxSpinButton& spin = *dialog.fpsSpin();
-        ASSERT_TRUE(pumpUntil([&] { return spin.IsShownOnScreen(); }));
-        pumpEvents(100);
-        clickArrow(spin, '+');
+        ASSERT_TRUE(clickArrow(spin, '+'));
         ASSERT_TRUE(pumpUntil([&] { return dialog.fpsEdit()->GetValue() == "34"; })) << "the click reached the arrow";
         spin.SetFocus();
         focused = pumpUntil([&] { return wxWindow::FindFocus() == &spin; });
