@@ -1,5 +1,7 @@
 #include "shell_fixture.h"
 
+#include "pointer_input.h"
+
 #include "about_dialog.h"
 #include "command_ids.h"
 
@@ -42,12 +44,11 @@ TEST_F(ShellTest, AboutPictureTakesNoFocusAndAFailedBrowserIsToldInOurWords)
     bool pictureFocused = true;
     ModalDriver driver("About Polyvane...", [&](wxDialog& dialog) {
         auto& picture = controlOf<wxBitmapButton>(dialog, IDC_WEB_BUTTON);
-        wxUIActionSimulator input;
         const wxRect place = picture.GetScreenRect();
-        input.MouseMove(place.GetLeft() + place.GetWidth() / 2, place.GetTop() + place.GetHeight() / 2);
-        settleInput();
-        input.MouseClick();
-        settleInput();
+        ASSERT_TRUE(pointAt(picture, wxPoint(place.GetLeft() + place.GetWidth() / 2, place.GetTop() + place.GetHeight() / 2)))
+            << "the pointer reached the picture";
+        wxUIActionSimulator().MouseClick();
+        waitForInput([&] { return !prompts.webPages.empty(); });
         pictureFocused = wxWindow::FindFocus() == &picture;
         dialog.EndModal(wxID_OK);
     });

@@ -19,14 +19,6 @@ void pumpEvents()
     }
 }
 
-void settleInput()
-{
-    for (int i = 0; i < 10; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        pumpEvents();
-    }
-}
-
 bool waitForInput(const std::function<bool()>& done)
 {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);

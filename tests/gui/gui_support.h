@@ -11,10 +11,7 @@ class wxWindow;
 
 // Lets queued events, CallAfter calls and pending deletions run.
 void pumpEvents();
-// After real input (wxUIActionSimulator through the X server): gives the
-// server and the toolkit time to deliver it, pumping meanwhile.
-void settleInput();
-// After real input: pumps until done() holds, giving up only after a long
+// After real input (wxUIActionSimulator through the X server): pumps until done() holds, giving up only after a long
 // while (a loaded machine is slow, not wrong); returns done(). Where input
 // may change nothing, follow it with input that shows, and wait for that.
 bool waitForInput(const std::function<bool()>& done);

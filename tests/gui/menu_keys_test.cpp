@@ -21,21 +21,18 @@ TEST_F(ShellTest, EscapeOverAnOpenMenuClosesOnlyTheMenu)
     const wxRect bar = main.GetMenuBar()->GetScreenRect();
     wxUIActionSimulator input;
     input.MouseMove(bar.GetLeft() + 15, bar.GetTop() + bar.GetHeight() / 2);
-    settleInput();
     input.MouseClick();
-    settleInput();
-    if (!menuOpened)
+    if (!waitForInput([&] { return menuOpened; }))
         GTEST_SKIP() << "the File menu did not open from a simulated click on this display";
 
     input.Char(WXK_ESCAPE);
-    settleInput();
-    EXPECT_TRUE(menuClosed);
+    EXPECT_TRUE(waitForInput([&] { return menuClosed; }));
+    pumpEvents();
     ASSERT_TRUE(editorAlive()) << "Escape over the menu ran the close flow";
 
     // Escape on the window itself still closes it.
     main.faceList().SetFocus();
-    settleInput();
+    waitForInput([&] { return wxWindow::FindFocus() == &main.faceList(); });
     input.Char(WXK_ESCAPE);
-    settleInput();
-    EXPECT_FALSE(editorAlive());
+    EXPECT_TRUE(waitForInput([&] { return !editorAlive(); }));
 }

@@ -4,6 +4,8 @@
 #include "model_view_dialog.h"
 #include "view_ids.h"
 
+#include <wx/glcanvas.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -14,6 +16,11 @@ CMainDialog& ShellTest::startEditor()
     playbackTicks = new HandDrivenTimer(view, PLAYBACK_TIMER_ID);
     view.UsePlaybackTimer(std::unique_ptr<PlaybackTimer>(playbackTicks));
     main_->Show();
+    // The windows are up once the view's canvas fills it on the screen; the
+    // server may take its time on a loaded machine.
+    waitForInput([&view] {
+        return view.Canvas()->IsShownOnScreen() && view.Canvas()->GetClientSize() == view.GetClientSize();
+    });
     pumpEvents();
     return *main_;
 }

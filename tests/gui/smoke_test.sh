@@ -27,6 +27,10 @@ without_display() {
     esac
 }
 
+# Every wait below ends on what it waits for; the limit (a minute) only
+# stops a run that hangs, so a loaded machine is slow, not failed.
+limit=600
+
 version=$(without_display "$@" --version) || fail "--version failed"
 [ "$version" = "Polyvane 1.0" ] || fail "--version printed: $version"
 without_display "$@" --help | grep -q '^Usage: polyvane \[MODEL\]' || fail "--help printed no usage"
@@ -38,7 +42,7 @@ Try 'polyvane --help'." ] || fail "--bogus printed: $problem"
 
 find_window() {
     i=0
-    while [ $i -lt 100 ]; do
+    while [ $i -lt $limit ]; do
         id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
         if [ -n "$id" ]; then
             echo "$id"
@@ -77,7 +81,7 @@ running() {
 wait_end() {
     i=0
     while running "$1"; do
-        if [ $i -ge 100 ]; then
+        if [ $i -ge $limit ]; then
             kill "$1"
             return 1
         fi
@@ -131,7 +135,13 @@ pid=$!
 for message in data animation; do
     box=$(find_window '^Polyvane Error$') || { kill "$pid"; fail "no message for the missing $message file"; }
     xdotool windowfocus --sync "$box" key Return
-    sleep 0.3
+    # The next box only once this one has gone: it has the same title.
+    i=0
+    while xdotool search --onlyvisible --name '^Polyvane Error$' 2>/dev/null | grep -qx "$box"; do
+        [ $i -lt $limit ] || { kill "$pid"; fail "the message for the missing $message file stayed"; }
+        sleep 0.1
+        i=$((i + 1))
+    done
 done
 wait_end "$pid" || fail "the editor did not end after a path that cannot be opened"
 echo "exit status after a missing model: $status"

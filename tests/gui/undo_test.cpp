@@ -106,14 +106,14 @@ TEST_F(ShellTest, UndoRedoAndSelectAllKeys)
     for (const Key& key : keys) {
         SCOPED_TRACE(key.name);
         input.Char(key.key, key.modifiers);
-        settleInput();
+        waitForInput([&] { return records.store.triangles[0].polyType() == key.polyTypeOfFace0; });
         EXPECT_EQ(records.store.triangles[0].polyType(), key.polyTypeOfFace0);
     }
     if (records.store.triangles[0].polyType() != 8)
         return; // the keys did not arrive; the failures above say so
 
     input.Char('A', wxMOD_CONTROL);
-    settleInput();
+    waitForInput([&] { return main.selectedRows() == std::vector<int>{0, 1, 2}; });
     EXPECT_EQ(main.selectedRows(), (std::vector<int>{0, 1, 2}));
     for (std::size_t face = 0; face < 3; ++face)
         EXPECT_TRUE(records.highlights.contains(face)) << face;

@@ -239,18 +239,19 @@ TEST_F(DrawingTest, ResizeKeepsTheProjectionAndZeroHeightRecovers)
 {
     const wxSize tall(200, 300);
     view->SetClientSize(tall);
-    pumpEvents(50);
+    pumpUntil([&] { return view->Canvas()->GetClientSize() == tall; });
     ASSERT_EQ(view->Canvas()->GetClientSize(), tall);
     view->DrawScene(false);
     EXPECT_TRUE(colourAt(Vec3f{64, -128, -128}, kCubeEdge, tall));
 
     view->SetClientSize(kWidth, 0);
-    pumpEvents(50);
+    pumpUntil([&] { return view->Canvas()->GetClientSize().y == 0; });
     view->DrawScene(false);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 
     view->SetClientSize(kWidth, kHeight);
-    pumpEvents(50);
+    pumpUntil([&] { return view->Canvas()->GetClientSize() == wxSize(kWidth, kHeight); });
+    ASSERT_EQ(view->Canvas()->GetClientSize(), wxSize(kWidth, kHeight));
     view->DrawScene(false);
     EXPECT_TRUE(colourAt(Vec3f{64, -128, -128}, kCubeEdge));
 }

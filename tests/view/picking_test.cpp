@@ -1,5 +1,7 @@
 #include "view_fixture.h"
 
+#include "pointer_input.h"
+
 #include <wx/glcanvas.h>
 #include <wx/stopwatch.h>
 #include <wx/uiaction.h>
@@ -170,14 +172,10 @@ TEST_F(Picking, RealPointerClickSelectsTheFace)
 #endif
     load({faceAt(-40, 0, 0, 25), faceAt(40, 0, 0, 25)});
     const wxPoint right = clientOfFace(1);
-    wxUIActionSimulator pointer;
-    pointer.MouseMove(view->Canvas()->ClientToScreen(right));
-    pumpEvents(50);
+    ASSERT_TRUE(pointAt(*view->Canvas(), view->Canvas()->ClientToScreen(right))) << "the pointer reached the canvas";
     const int syncs = owner.syncs;
-    pointer.MouseClick();
-    wxStopWatch watch;
-    while (owner.syncs == syncs && watch.Time() < 3000)
-        pumpEvents(10);
+    wxUIActionSimulator().MouseClick();
+    pumpUntil([&] { return owner.syncs != syncs; });
     EXPECT_EQ(owner.selected, Rows({1}));
     expectMirrorsList();
 }

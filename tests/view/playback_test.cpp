@@ -14,16 +14,10 @@
 
 namespace {
 
-// The playback timer is driven by hand: a tick comes exactly when a test fires one.
+// The playback timer is driven by hand (the fixture's ticks): a tick comes
+// exactly when a test fires one.
 class Playback : public ViewFixture {
 protected:
-    void SetUp() override
-    {
-        ViewFixture::SetUp();
-        ticks = new HandDrivenTimer(*view, PLAYBACK_TIMER_ID);
-        view->UsePlaybackTimer(std::unique_ptr<PlaybackTimer>(ticks));
-    }
-
     // Twenty frames; frame f shows its one face shifted by f along x.
     void loadAnimation()
     {
@@ -76,7 +70,6 @@ protected:
     }
 
     static constexpr int kFrames = 20;
-    HandDrivenTimer* ticks = nullptr; // owned by the view
 };
 
 TEST_F(Playback, PlayStartsOneTimerAtTheRateAndPlayAgainRestartsIt)

@@ -62,12 +62,10 @@ TEST_F(SequenceTest, ChoosingASequenceKeepsStepsAndPlayInsideIt)
     EXPECT_EQ(view->GetTitle(), "View of Model - Walk 2/8 (frame 11 of 36)");
 
     // Played well past eight frames, it never leaves the sequence.
-    viewState.framesPerSecond = 60;
     view->OnAnimPlay();
     for (int i = 0; i < 30; ++i) {
-        pumpEvents(10);
-        ASSERT_GE(store.currentFrame, 10);
-        ASSERT_LE(store.currentFrame, 17);
+        ASSERT_TRUE(ticks->Fire());
+        ASSERT_EQ(store.currentFrame, 10 + (i + 2) % 8) << "tick " << i;
     }
     view->OnAnimStop();
     EXPECT_EQ(store.currentFrame, 10);

@@ -1,6 +1,7 @@
 #include "view_fixture.h"
 
 #include "gl_headers.h"
+#include "view_ids.h"
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
@@ -66,14 +67,16 @@ void ViewFixture::SetUp()
     owner.highlights = &highlights;
     owner.view = view;
     ASSERT_TRUE(view->Create(mainWindow, owner));
+    ticks = new HandDrivenTimer(*view, PLAYBACK_TIMER_ID);
+    view->UsePlaybackTimer(std::unique_ptr<PlaybackTimer>(ticks));
     mainWindow->Show();
     view->Move(320, 0);
     view->Show();
     view->SetClientSize(kWidth, kHeight);
-    wxStopWatch watch;
-    while (!view->Canvas()->IsShownOnScreen() && watch.Time() < 2000)
-        pumpEvents(10);
-    pumpEvents(50);
+    pumpUntil([this] {
+        return view->Canvas()->IsShownOnScreen() && view->Canvas()->GetClientSize() == wxSize(kWidth, kHeight);
+    });
+    pumpEvents(10);
     ASSERT_EQ(view->Canvas()->GetClientSize(), wxSize(kWidth, kHeight));
 }
 

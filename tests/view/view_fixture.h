@@ -3,6 +3,7 @@
 // main window whose face list is a plain set of selected rows.
 
 #include "model_view_dialog.h"
+#include "playback_timer.h"
 #include "test_model.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,8 @@ protected:
     FakeOwner owner;
     wxFrame* mainWindow = nullptr;
     CModelViewDialog* view = nullptr;
+    // The view's playback timer, driven by hand: a tick comes only when a test fires one.
+    HandDrivenTimer* ticks = nullptr;
     std::vector<wxString> messages;
 };
 
