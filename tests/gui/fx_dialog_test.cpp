@@ -9,7 +9,6 @@
 #include <wx/radiobut.h>
 #include <wx/spinbutt.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 #include <cstring>
 #include <functional>
@@ -211,8 +210,7 @@ TEST(FxDialog, EnterOnTheArrowsPressesOk)
         ASSERT_TRUE(waitForInput([&] { return edit.GetValue() == "4"; }));
         spin.SetFocus();
         focused = waitForInput([&] { return wxWindow::FindFocus() == &spin; });
-        wxUIActionSimulator keys;
-        keys.Char(WXK_RETURN);
+        pressReturn(spin);
         endedByEnter = waitForInput([&] { return !dialog.IsModal(); });
         if (!endedByEnter)
             dialog.EndModal(wxID_CANCEL);

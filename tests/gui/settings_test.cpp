@@ -126,11 +126,13 @@ void writeFile(const fs::path& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+#ifndef _WIN32
 std::string readFile(const fs::path& path)
 {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
+#endif
 
 } // namespace
 
@@ -176,8 +178,10 @@ TEST_F(ShellTest, SettingsTheToolkitCannotReadOrWriteAreDefaultsToldInOneLine)
             EXPECT_FALSE(line.Contains('\n')) << line;
         if (c.writable) {
             EXPECT_EQ(lines.size(), 1u);
-            Settings reread(wxString::FromUTF8(c.path.u8string()));
-            EXPECT_EQ(reread.readInt("Group/Number", 7, 1, 60), 13) << "the file is whole again";
+            std::vector<wxString> again;
+            Settings reread(wxString::FromUTF8(c.path.u8string()), [&](const wxString& line) { again.push_back(line); });
+            EXPECT_EQ(reread.readInt("Group/Number", 7, 1, 60), 13);
+            EXPECT_EQ(again, std::vector<wxString>{}) << "the save wrote a clean file";
         }
     }
 }

@@ -237,6 +237,9 @@ TEST_F(DrawingTest, RubberBandIsWhiteAndDashed)
 
 TEST_F(DrawingTest, ResizeKeepsTheProjectionAndZeroHeightRecovers)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << kWinePartialDrawable;
+#endif
     const wxSize tall(200, 300);
     view->SetClientSize(tall);
     pumpUntil([&] { return view->Canvas()->GetClientSize() == tall; });

@@ -8,7 +8,6 @@
 #include <wx/button.h>
 #include <wx/spinbutt.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 #include <functional>
 
@@ -226,8 +225,7 @@ TEST_F(Playback, EnterOnTheArrowsPressesOk)
         ASSERT_TRUE(pumpUntil([&] { return dialog.fpsEdit()->GetValue() == "34"; })) << "the click reached the arrow";
         spin.SetFocus();
         focused = pumpUntil([&] { return wxWindow::FindFocus() == &spin; });
-        wxUIActionSimulator keys;
-        keys.Char(WXK_RETURN);
+        pressReturn(spin);
         endedByEnter = pumpUntil([&] { return !dialog.IsModal(); });
         if (!endedByEnter)
             press(dialog, wxID_CANCEL);
