@@ -4,10 +4,6 @@
 #include <wx/spinbutt.h>
 #include <wx/uiaction.h>
 
-#ifdef __WXMSW__
-#include <wx/msw/wrapwin.h>
-#endif
-
 #include <chrono>
 #include <thread>
 
@@ -33,19 +29,6 @@ bool pointAt(wxWindow& window, const wxPoint& at)
     window.Unbind(wxEVT_MOTION, count);
     window.Unbind(wxEVT_ENTER_WINDOW, count);
     return seen > 0;
-}
-
-void pressReturn(wxWindow& focused)
-{
-#ifdef __WXMSW__
-    const HWND window = static_cast<HWND>(focused.GetHandle());
-    const LPARAM scanCode = 0x1C << 16;
-    PostMessage(window, WM_KEYDOWN, VK_RETURN, 1 | scanCode);
-    PostMessage(window, WM_KEYUP, VK_RETURN, 1 | scanCode | (LPARAM(3) << 30));
-#else
-    (void)focused;
-    wxUIActionSimulator().Char(WXK_RETURN);
-#endif
 }
 
 bool clickArrow(wxSpinButton& spin, char arrow)

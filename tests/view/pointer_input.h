@@ -1,5 +1,5 @@
 #pragma once
-// The real pointer and keyboard, through the X server (or Windows' input queue), as a
+// The real pointer, through the X server (or Windows' input queue), as a
 // user moves and clicks it. Each move waits until the window has seen the
 // pointer: then the window is on the screen and a click there reaches it,
 // however loaded the machine.
@@ -12,11 +12,6 @@ class wxWindow;
 // Moves the pointer to screen point at, over window, and waits until
 // window has seen it move; false when it never did (after a long while).
 bool pointAt(wxWindow& window, const wxPoint& at);
-
-// Return pressed on the keyboard while focused has the focus: through the X
-// server on GTK; under Wine, whose simulated keyboard does not reach the
-// windows on Xvfb, as the key's messages in the window's own queue.
-void pressReturn(wxWindow& focused);
 
 // Points at the "+" (arrow '+') or "-" arrow and clicks: GTK's are side by
 // side ("-" then "+" at the right end), the Windows ones above each other
