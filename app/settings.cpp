@@ -1,6 +1,5 @@
 #include "settings.h"
 
-#include "file_error.h"
 #include "file_io.h"
 #include "settings_text.h"
 
@@ -12,6 +11,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -43,41 +44,6 @@ wxString quietly(Call&& call)
     call();
     wxLog::SetActiveTarget(previous);
     return held.first;
-}
-
-// The file a settings path finally names: symbolic links are followed, to a
-// target that does not exist yet too, so that a save replaces the target
-// and keeps the link.
-fs::path followLinks(fs::path at)
-{
-    std::error_code error;
-    for (int hop = 0; hop < 40 && fs::is_symlink(fs::symlink_status(at, error)); ++hop) {
-        const fs::path to = fs::read_symlink(at, error);
-        if (error)
-            break;
-        at = to.is_absolute() ? to : at.parent_path() / to;
-    }
-    return at;
-}
-
-enum class ReadOutcome { Read, Missing, Unreadable };
-
-// The file's bytes, bounded; a path that is no regular file is unreadable.
-ReadOutcome readSettingsFile(const fs::path& path, std::string& bytes)
-{
-    std::error_code error;
-    if (!fs::exists(fs::symlink_status(path, error)))
-        return ReadOutcome::Missing;
-    std::FILE* file = openRegularFile(path.u8string(), "rb");
-    if (!file)
-        return ReadOutcome::Unreadable;
-    char chunk[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0 && bytes.size() <= kMaxSettingsBytes)
-        bytes.append(chunk, got);
-    const bool failed = std::ferror(file) != 0 || bytes.size() > kMaxSettingsBytes;
-    std::fclose(file);
-    return failed ? ReadOutcome::Unreadable : ReadOutcome::Read;
 }
 
 wxString pathText(const fs::path& path)
@@ -117,20 +83,22 @@ Settings::~Settings()
 
 void Settings::openFile(const fs::path& path)
 {
-    file_ = followLinks(path);
-    std::string bytes;
-    const ReadOutcome outcome = readSettingsFile(file_, bytes);
-    const SettingsText text = readableSettingsLines(bytes);
+    // Read and saved through a symbolic link, which stays.
+    file_ = path;
+    std::error_code error;
+    const bool present = fs::exists(path, error);
+    const std::optional<std::string> bytes =
+        present ? readWholeFile(path.u8string(), kMaxSettingsBytes) : std::optional<std::string>(std::string());
+    const SettingsText text = readableSettingsLines(bytes.value_or(std::string()));
     quietly([&] {
         wxMemoryInputStream stream(text.kept.data(), text.kept.size());
         config_ = std::make_unique<wxFileConfig>(stream, wxConvUTF8);
     });
-    if (outcome == ReadOutcome::Unreadable)
+    if (!bytes)
         report_("polyvane: the settings file " + pathText(path) + " could not be read; the defaults are used");
     else if (text.droppedLines > 0)
-        report_(wxString::Format("polyvane: %zu lines of the settings file %s could not be read; their settings are "
-                                 "the defaults",
-                                 text.droppedLines, pathText(path)));
+        report_("polyvane: " + std::to_string(text.droppedLines) + " lines of the settings file " + pathText(path) +
+                " could not be read; their settings are the defaults");
 }
 
 void Settings::reportSaveFailure(const wxString& why)

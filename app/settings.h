@@ -49,7 +49,7 @@ private:
 
     Report report_;
     std::unique_ptr<wxConfigBase> config_;
-    // The file read and written, links followed; empty for the registry.
+    // The file read and written; empty for the registry.
     std::filesystem::path file_;
     bool unsaved_ = false;
     bool saveFailureReported_ = false;
