@@ -1,5 +1,6 @@
 #include "shell_fixture.h"
 
+#include "gl_drawable.h"
 #include "mesh_format.h"
 #include "model_view_dialog.h"
 #include "view_ids.h"
@@ -16,10 +17,15 @@ CMainDialog& ShellTest::startEditor()
     playbackTicks = new HandDrivenTimer(view, PLAYBACK_TIMER_ID);
     view.UsePlaybackTimer(std::unique_ptr<PlaybackTimer>(playbackTicks));
     main_->Show();
-    // The windows are up once the view's canvas fills it on the screen; the
-    // server may take its time on a loaded machine.
+    // The windows are up once the view's canvas and its GL drawable fill it
+    // on the screen; the server may take its time on a loaded machine.
     waitForInput([&view] {
-        return view.Canvas()->IsShownOnScreen() && view.Canvas()->GetClientSize() == view.GetClientSize();
+        const wxSize size = view.Canvas()->GetClientSize();
+        if (!view.Canvas()->IsShownOnScreen() || size != view.GetClientSize())
+            return false;
+        view.DrawScene(false); // makes the context current
+        int width = 0, height = 0;
+        return !currentDrawableSize(width, height) || wxSize(width, height) == size;
     });
     pumpEvents();
     return *main_;

@@ -242,7 +242,7 @@ TEST_F(DrawingTest, ResizeKeepsTheProjectionAndZeroHeightRecovers)
 #endif
     const wxSize tall(200, 300);
     view->SetClientSize(tall);
-    pumpUntil([&] { return view->Canvas()->GetClientSize() == tall; });
+    waitForCanvasSize(tall);
     ASSERT_EQ(view->Canvas()->GetClientSize(), tall);
     view->DrawScene(false);
     EXPECT_TRUE(colourAt(Vec3f{64, -128, -128}, kCubeEdge, tall));
@@ -253,7 +253,7 @@ TEST_F(DrawingTest, ResizeKeepsTheProjectionAndZeroHeightRecovers)
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 
     view->SetClientSize(kWidth, kHeight);
-    pumpUntil([&] { return view->Canvas()->GetClientSize() == wxSize(kWidth, kHeight); });
+    waitForCanvasSize(wxSize(kWidth, kHeight));
     ASSERT_EQ(view->Canvas()->GetClientSize(), wxSize(kWidth, kHeight));
     view->DrawScene(false);
     EXPECT_TRUE(colourAt(Vec3f{64, -128, -128}, kCubeEdge));

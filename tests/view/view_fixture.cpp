@@ -1,5 +1,6 @@
 #include "view_fixture.h"
 
+#include "gl_drawable.h"
 #include "gl_headers.h"
 #include "view_ids.h"
 
@@ -73,10 +74,7 @@ void ViewFixture::SetUp()
     view->Move(320, 0);
     view->Show();
     view->SetClientSize(kWidth, kHeight);
-    pumpUntil([this] {
-        return view->Canvas()->IsShownOnScreen() && view->Canvas()->GetClientSize() == wxSize(kWidth, kHeight);
-    });
-    pumpEvents(10);
+    waitForCanvasSize(wxSize(kWidth, kHeight));
     ASSERT_EQ(view->Canvas()->GetClientSize(), wxSize(kWidth, kHeight));
 }
 
@@ -95,6 +93,17 @@ void ViewFixture::showModel(const std::vector<FrameShapes>& frames, AnimLayout l
     fillModel(store, frames, layout);
     buildFrameVertices(store, frameVertices);
     view->DrawScene(false);
+}
+
+void ViewFixture::waitForCanvasSize(wxSize size)
+{
+    pumpUntil([this, size] {
+        if (!view->Canvas()->IsShownOnScreen() || view->Canvas()->GetClientSize() != size)
+            return false;
+        view->DrawScene(false); // makes the context current
+        int width = 0, height = 0;
+        return !currentDrawableSize(width, height) || wxSize(width, height) == size;
+    });
 }
 
 void ViewFixture::selectInList(std::set<int> rows)

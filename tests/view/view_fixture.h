@@ -60,6 +60,8 @@ protected:
     // Builds the frame on show from the store and redraws.
     void showModel(const std::vector<FrameShapes>& frames, AnimLayout layout = AnimLayout::Packed);
     void selectInList(std::set<int> rows);
+    // Pumps until the canvas has size on the screen, its GL drawable too.
+    void waitForCanvasSize(wxSize size);
 
     // Back buffer after the last DrawScene, GL window coordinates (origin bottom left).
     Rgb pixelAt(int x, int y);
