@@ -139,8 +139,9 @@ ProgramRun runProgram(const std::vector<std::string>& args, const ProgramOptions
         return run;
     }
     run.started = true;
-    const DWORD wait = WaitForSingleObject(
-        process.hProcess, options.killAfterSeconds > 0 ? static_cast<DWORD>(options.killAfterSeconds) * 1000 : INFINITE);
+    const DWORD limit =
+        options.killAfterSeconds > 0 ? static_cast<DWORD>(options.killAfterSeconds) * 1000 : INFINITE;
+    const DWORD wait = WaitForSingleObject(process.hProcess, limit);
     if (wait != WAIT_OBJECT_0) {
         TerminateProcess(process.hProcess, 1);
         WaitForSingleObject(process.hProcess, INFINITE);
@@ -179,7 +180,8 @@ namespace {
     if (!error && errPath)
         redirect(errPath, O_WRONLY | O_CREAT | O_TRUNC, STDERR_FILENO);
     if (!error && options.addressSpaceLimit) {
-        const rlimit limit{static_cast<rlim_t>(options.addressSpaceLimit), static_cast<rlim_t>(options.addressSpaceLimit)};
+        const auto bytes = static_cast<rlim_t>(options.addressSpaceLimit);
+        const rlimit limit{bytes, bytes};
         if (::setrlimit(RLIMIT_AS, &limit) != 0)
             error = errno;
     }

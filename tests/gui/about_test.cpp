@@ -45,7 +45,8 @@ TEST_F(ShellTest, AboutPictureTakesNoFocusAndAFailedBrowserIsToldInOurWords)
     ModalDriver driver("About Polyvane...", [&](wxDialog& dialog) {
         auto& picture = controlOf<wxBitmapButton>(dialog, IDC_WEB_BUTTON);
         const wxRect place = picture.GetScreenRect();
-        ASSERT_TRUE(pointAt(picture, wxPoint(place.GetLeft() + place.GetWidth() / 2, place.GetTop() + place.GetHeight() / 2)))
+        const wxPoint centre(place.GetLeft() + place.GetWidth() / 2, place.GetTop() + place.GetHeight() / 2);
+        ASSERT_TRUE(pointAt(picture, centre))
             << "the pointer reached the picture";
         wxUIActionSimulator().MouseClick();
         waitForInput([&] { return !prompts.webPages.empty(); });

@@ -201,7 +201,8 @@ TEST(FxDialog, RealArrowsStepFromTheNumberShown)
 TEST(FxDialog, EnterOnTheArrowsPressesOk)
 {
 #ifdef _WIN32
-    GTEST_SKIP() << "under Wine on Xvfb the simulated keyboard does not reach the dialog, and the toolkit's key hook sees no posted keys";
+    GTEST_SKIP() << "under Wine on Xvfb the simulated keyboard does not reach the dialog, "
+                    "and the toolkit's key hook sees no posted keys";
 #endif
     CFaceFxDialog fx;
     fx.editState = state(0, 3);

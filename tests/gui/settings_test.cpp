@@ -179,7 +179,8 @@ TEST_F(ShellTest, SettingsTheToolkitCannotReadOrWriteAreDefaultsToldInOneLine)
         if (c.writable) {
             EXPECT_EQ(lines.size(), 1u);
             std::vector<wxString> again;
-            Settings reread(wxString::FromUTF8(c.path.u8string()), [&](const wxString& line) { again.push_back(line); });
+            Settings reread(wxString::FromUTF8(c.path.u8string()),
+                            [&](const wxString& line) { again.push_back(line); });
             EXPECT_EQ(reread.readInt("Group/Number", 7, 1, 60), 13);
             EXPECT_EQ(again, std::vector<wxString>{}) << "the save wrote a clean file";
         }

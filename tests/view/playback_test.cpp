@@ -218,7 +218,8 @@ TEST_F(Playback, SpeedCloseAfterTheArrowsChangesNothing)
 TEST_F(Playback, EnterOnTheArrowsPressesOk)
 {
 #ifdef _WIN32
-    GTEST_SKIP() << "under Wine on Xvfb the simulated keyboard does not reach the dialog, and the toolkit's key hook sees no posted keys";
+    GTEST_SKIP() << "under Wine on Xvfb the simulated keyboard does not reach the dialog, "
+                    "and the toolkit's key hook sees no posted keys";
 #endif
     viewState.framesPerSecond = 33;
     bool focused = false;
