@@ -77,10 +77,15 @@ std::vector<std::string> splitWords(const std::string& line)
 
 namespace {
 
+// The arguments are UTF-8: the ANSI code page cannot hold every name.
 std::wstring wide(const std::string& text)
 {
-    // The tests' narrow paths are in the ANSI code page, as path::string() gives them.
-    return std::filesystem::path(text).wstring();
+    if (text.empty())
+        return {};
+    std::wstring result(text.size(), L'\0');
+    result.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                                               result.data(), static_cast<int>(result.size()))));
+    return result;
 }
 
 std::string systemMessage(DWORD code)

@@ -25,6 +25,7 @@ struct ProgramRun {
 };
 
 // args[0] is the program: a path, or on POSIX a name looked up in PATH.
+// Arguments are UTF-8 (on POSIX the bytes as they are).
 ProgramRun runProgram(const std::vector<std::string>& args, const ProgramOptions& options = {});
 
 // One command line for CreateProcessW that CommandLineToArgvW splits back

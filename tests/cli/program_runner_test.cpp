@@ -25,6 +25,7 @@ const QuotingCase kQuoting[] = {
     {{"p", "C:\\my dir\\"}, "p \"C:\\my dir\\\\\""},
     {{"p", "a\\\\\"b"}, "p \"a\\\\\\\\\\\"b\""},
     {{"p", "tab\there"}, "p \"tab\there\""},
+    {{"p", "caf\xc3\xa9 d\xc3\xa9j\xc3\xa0"}, "p \"caf\xc3\xa9 d\xc3\xa9j\xc3\xa0\""},
 };
 
 } // namespace
@@ -35,13 +36,13 @@ TEST(ProgramRunner, CommandLinesSplitBackIntoTheSameArguments)
         SCOPED_TRACE(c.line);
         EXPECT_EQ(windowsCommandLine(c.args), c.line);
 #ifdef _WIN32
-        const std::wstring line = std::filesystem::path(c.line).wstring();
+        const std::wstring line = std::filesystem::u8path(c.line).wstring();
         int count = 0;
         LPWSTR* split = CommandLineToArgvW(line.c_str(), &count);
         ASSERT_NE(split, nullptr);
         std::vector<std::string> back;
         for (int i = 0; i < count; ++i)
-            back.push_back(std::filesystem::path(split[i]).string());
+            back.push_back(std::filesystem::path(split[i]).u8string());
         LocalFree(split);
         EXPECT_EQ(back, c.args);
 #endif
@@ -58,7 +59,7 @@ TEST(ProgramRunner, WordsSplitAtSpacesOutsideQuotes)
 
 TEST_F(CliTest, ArgumentsReachTheProgramAsTheyAre)
 {
-    const std::string odd = "ex plode \"q\" \\ \\\"";
+    const std::string odd = "ex plode \"q\" \\ \\\" caf\xc3\xa9";
     ProgramOptions options;
     options.stdoutTo = file("out.txt");
     options.stderrTo = file("err.txt");
