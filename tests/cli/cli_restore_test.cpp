@@ -227,7 +227,7 @@ TEST_F(CliTest, RestoreFromAFacesExportGoesByFaceAndVertexNumbers)
     for (const char* format : {"csv", "json"}) {
         SCOPED_TRACE(format);
         const std::filesystem::path exported = file(std::string("faces.") + format);
-        ASSERT_EQ(run("faces " + quoted(file("original_d.3d")) + " --format " + format, {"", exported.string()}).status, 0);
+        ASSERT_EQ(run("faces " + quoted(file("original_d.3d")) + " --format " + format, {exported.string()}).status, 0);
 
         typesZeroed(materialsRenumbered(original)).write(file("target"));
         const CliRun result = run("restore " + quoted(file("target_d.3d")) + " --from " + quoted(exported));

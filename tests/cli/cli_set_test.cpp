@@ -203,7 +203,7 @@ TEST_F(CliTest, SetFromAJsonExportTellsTheLineOfEachRow)
 {
     const PairFiles files = writePair(fiveFacePair(), file("model"));
     const std::filesystem::path json = file("faces.json");
-    ASSERT_EQ(run("faces " + quoted(files.data) + " --format json", {"", json.string()}).status, 0);
+    ASSERT_EQ(run("faces " + quoted(files.data) + " --format json", {json.string()}).status, 0);
     std::string text = readTextFile(json);
     // Face 3's material (7) becomes 300, face 4's (2) becomes 6.
     const auto replaceIn = [&text](const std::string& row, const std::string& from, const std::string& to) {
