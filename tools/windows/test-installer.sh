@@ -76,6 +76,11 @@ wait_for_uninstall() {
     sleep 1
 }
 
+# Windows keeps a per-user programs folder (%LOCALAPPDATA%\Programs) that
+# installers share; a fresh Wine prefix has none, and an uninstaller leaves
+# that folder as it leaves Program Files.
+mkdir -p "$(folder LOCALAPPDATA)/Programs"
+
 other_progid='HKCU\Software\Classes\.3d\OpenWithProgids'
 wine reg add "$other_progid" /v Other.Model /t REG_SZ /d '' /f >/dev/null 2>&1
 
