@@ -217,25 +217,10 @@ std::string_view importedTextureName(const Directive& import)
     return file.substr(0, file.rfind('.'));
 }
 
-template <class Number>
-std::optional<Number> parseNumber(std::optional<std::string_view> text)
-{
-    if (!text)
-        return std::nullopt;
-    const char* first = text->data();
-    const char* last = first + text->size();
-    if (first != last && *first == '+')
-        ++first;
-    Number value{};
-    const std::from_chars_result result = std::from_chars(first, last, value);
-    if (result.ec != std::errc() || result.ptr != last)
-        return std::nullopt;
-    return value;
-}
 
 double numberOr(const Directive& directive, std::string_view key, double fallback)
 {
-    return parseNumber<double>(directive.value(key)).value_or(fallback);
+    return parseScriptNumber<double>(directive.value(key)).value_or(fallback);
 }
 
 std::string lowerText(std::string_view text)
@@ -282,8 +267,8 @@ std::vector<Line> directiveLines(const std::vector<ScriptText>& scripts)
 void addSequence(const Directive& directive, PackageInfo& info, std::unordered_set<std::string>& names)
 {
     const std::optional<std::string_view> name = directive.value("SEQ");
-    const std::optional<int> first = parseNumber<int>(directive.value("STARTFRAME").value_or("0"));
-    const std::optional<int> count = parseNumber<int>(directive.value("NUMFRAMES").value_or("1"));
+    const std::optional<int> first = parseScriptNumber<int>(directive.value("STARTFRAME").value_or("0"));
+    const std::optional<int> count = parseScriptNumber<int>(directive.value("NUMFRAMES").value_or("1"));
     if (!name || name->empty() || !first || !count || *first < 0 || *count < 0)
         return;
     // A sequence named twice (a second script importing the same mesh) is
@@ -292,7 +277,7 @@ void addSequence(const Directive& directive, PackageInfo& info, std::unordered_s
         return;
     MeshSequence sequence{std::string(*name), *first, *count, "", directive.text("GROUP")};
     const std::optional<std::string_view> rate = directive.value("RATE");
-    if (const std::optional<double> value = parseNumber<double>(rate); value && *value >= 0)
+    if (const std::optional<double> value = parseScriptNumber<double>(rate); value && *value >= 0)
         sequence.rate = std::string(*rate);
     info.sequences.push_back(std::move(sequence));
 }
@@ -319,7 +304,7 @@ std::vector<PackageInfo> importedMeshes(const std::vector<Line>& lines, const st
         info.meshName = std::string(*mesh);
         info.dataFile = import.text("DATAFILE");
         info.animFile = import.text("ANIVFILE");
-        info.unmirror = parseNumber<int>(import.value("UNMIRROR")).value_or(0) != 0;
+        info.unmirror = parseScriptNumber<int>(import.value("UNMIRROR")).value_or(0) != 0;
         fitting.emplace_back(how, std::move(info));
         if (fitting.size() == kMaxPackageMeshes)
             break;
@@ -395,7 +380,7 @@ std::vector<PackageInfo> readPackageMeshes(const std::vector<ScriptText>& script
             info.hasScale = true;
             info.scale = {numberOr(directive, "X", 1), numberOr(directive, "Y", 1), numberOr(directive, "Z", 1)};
         } else {
-            const std::optional<int> number = parseNumber<int>(directive.value("NUM"));
+            const std::optional<int> number = parseScriptNumber<int>(directive.value("NUM"));
             const std::optional<std::string_view> texture = directive.value("TEXTURE");
             if (number && *number >= 0 && *number <= 255 && texture)
                 textures[*m][*number] = std::string(shortTextureName(*texture));

@@ -4,11 +4,13 @@
 // the skin of each material number. Modders keep a model in a package
 // folder, the scripts in Classes/*.uc and the skins beside the model files.
 
+#include <charconv>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -120,3 +122,21 @@ struct ScriptDirective {
 
 // Every #exec line of a script's text, in order, comments passed over.
 std::vector<ScriptDirective> listScriptDirectives(std::string_view text);
+
+// A number as a script writes it (decimal, an optional '+'); none when text
+// is missing, is not a whole number of that type or does not fit it.
+template <class Number>
+std::optional<Number> parseScriptNumber(std::optional<std::string_view> text)
+{
+    if (!text)
+        return std::nullopt;
+    const char* first = text->data();
+    const char* last = first + text->size();
+    if (first != last && *first == '+')
+        ++first;
+    Number value{};
+    const std::from_chars_result result = std::from_chars(first, last, value);
+    if (result.ec != std::errc() || result.ptr != last)
+        return std::nullopt;
+    return value;
+}

@@ -31,21 +31,6 @@ bool valueIs(const ScriptDirective& directive, std::string_view key, std::string
     return found && equalsNoCase(*found, expected);
 }
 
-std::optional<long long> numberOf(const std::optional<std::string>& text)
-{
-    if (!text)
-        return std::nullopt;
-    const char* first = text->data();
-    const char* last = first + text->size();
-    if (first != last && *first == '+')
-        ++first;
-    long long value = 0;
-    const std::from_chars_result result = std::from_chars(first, last, value);
-    if (result.ec != std::errc())
-        return std::nullopt;
-    return value;
-}
-
 Finding at(FindingId id, const Located& where, std::string message, std::vector<int> faces = {})
 {
     return {id, where.script->path, std::move(faces), where.directive->line, std::move(message)};
@@ -80,8 +65,8 @@ void checkSequences(const std::vector<Located>& directives, const PackageInfo& p
         const std::string name = directive.value("SEQ").value_or("");
         if (directive.is("MESH", "SEQUENCE")) {
             given.push_back(name);
-            const std::optional<long long> start = numberOf(directive.value("STARTFRAME").value_or("0"));
-            const std::optional<long long> count = numberOf(directive.value("NUMFRAMES").value_or("1"));
+            const std::optional<long long> start = parseScriptNumber<long long>(directive.value("STARTFRAME").value_or("0"));
+            const std::optional<long long> count = parseScriptNumber<long long>(directive.value("NUMFRAMES").value_or("1"));
             if (count && *count == 0)
                 findings.push_back(at(FindingId::SequenceWithoutFrames, where,
                                       "sequence " + name + " has NUMFRAMES=0: the engine divides by zero when it "
@@ -133,7 +118,7 @@ void checkTextures(const std::vector<Located>& directives, const PackageInfo& pa
         const std::optional<std::string> map = directive.value("MESHMAP");
         if (!map || std::none_of(maps.begin(), maps.end(), [&](const std::string& m) { return equalsNoCase(m, *map); }))
             continue;
-        const std::optional<long long> number = numberOf(directive.value("NUM"));
+        const std::optional<long long> number = parseScriptNumber<long long>(directive.value("NUM"));
         if (number && *number >= 0 && *number < 256 && facesOf[static_cast<std::size_t>(*number)].empty())
             findings.push_back(at(FindingId::TextureSlotUnused, where,
                                   "texture number " + std::to_string(*number) +

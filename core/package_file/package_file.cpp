@@ -80,18 +80,7 @@ public:
     {
     }
 
-    std::string name()
-    {
-        const std::size_t at = in_.pos();
-        const std::int32_t index = in_.compact();
-        if (!in_.ok())
-            return {};
-        if (index < 0 || static_cast<std::size_t>(index) >= file_.names.size()) {
-            in_.fail(at);
-            return {};
-        }
-        return file_.names[static_cast<std::size_t>(index)];
-    }
+    std::string name() { return file_.readName(in_); }
 
     ObjectRef ref(bool compact)
     {
@@ -219,6 +208,19 @@ const std::string kClassName = "Class";
 const std::string kNoName;
 
 } // namespace
+
+std::string PackageFile::readName(ByteReader& in) const
+{
+    const std::size_t at = in.pos();
+    const std::int32_t index = in.compact();
+    if (!in.ok())
+        return {};
+    if (index < 0 || static_cast<std::size_t>(index) >= names.size()) {
+        in.fail(at);
+        return {};
+    }
+    return names[static_cast<std::size_t>(index)];
+}
 
 bool PackageFile::refFits(ObjectRef ref) const
 {

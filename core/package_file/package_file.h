@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class ByteReader;
+
 constexpr std::uint32_t kPackageTag = 0x9E2A83C1;
 // The versions whose meshes and textures are decoded: the first game to the
 // last releases of its engine generation.
@@ -64,6 +66,9 @@ struct PackageFile {
     bool refFits(ObjectRef ref) const;
     // The name of the object ref names; empty for none.
     const std::string& objectName(ObjectRef ref) const;
+    // A name index read at in, checked against the name table: in fails
+    // where it starts when it names no name.
+    std::string readName(ByteReader& in) const;
     // The package (file) an import lives in: the outermost of its packages.
     const std::string& importRoot(std::size_t i) const;
     // Whether this version's objects are decoded.

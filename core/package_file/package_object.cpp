@@ -139,15 +139,7 @@ bool ObjectBody::boolProperty(const std::string& wanted) const
 
 std::string ObjectBody::name()
 {
-    const std::size_t at = in_.pos();
-    const std::int32_t index = in_.compact();
-    if (!in_.ok())
-        return {};
-    if (index < 0 || static_cast<std::size_t>(index) >= file_.names.size()) {
-        in_.fail(at);
-        return {};
-    }
-    return file_.names[static_cast<std::size_t>(index)];
+    return file_.readName(in_);
 }
 
 ObjectRef ObjectBody::ref()
