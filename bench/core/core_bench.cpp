@@ -7,7 +7,7 @@
 #include "frame_geometry.h"
 #include "large_pair.h"
 #include "model_files.h"
-#include "result_row.h"
+#include "ratio_bench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -165,52 +165,12 @@ void RestoreLargestPair(benchmark::State& state)
 }
 BENCHMARK(RestoreLargestPair)->Unit(benchmark::kMillisecond);
 
-// Keeps every repetition's real time per benchmark beside Google Benchmark's
-// own console table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                seconds[run.run_name.function_name].push_back(run.real_accumulated_time /
-                                                              static_cast<double>(run.iterations));
-    }
-    std::map<std::string, std::vector<double>> seconds;
-};
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-void printRatio(const RatioReporter& reporter, const char* what, const char* figure, const char* against,
-                const char* comparison, double target, const char* unit, double unitsPerSecond)
-{
-    const auto a = reporter.seconds.find(figure);
-    const auto b = reporter.seconds.find(comparison);
-    if (a == reporter.seconds.end() || b == reporter.seconds.end())
-        return;
-    printRatioRow(what, median(a->second) * unitsPerSecond, against, median(b->second) * unitsPerSecond, unit, target);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // Repetitions in random order, so each figure and its comparison run side
-    // by side through the same spells of a shared machine; flags given on the
-    // command line come after these and win.
-    std::vector<char*> args(argv, argv + argc);
-    char repetitions[] = "--benchmark_repetitions=9";
-    char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, {repetitions, interleaving});
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    runInterleaved(argc, argv, reporter);
     printRatio(reporter, "Load of the largest pair, every frame held", "LoadLargestPair",
                "both files read whole, one call each", "ReadBothFilesWhole", 1.5, "ms", 1e3);
     printRatio(reporter, "buildFrameVertices, one frame of the largest pair", "BuildFrameVertices",

@@ -6,7 +6,7 @@
 #include "mesh_extract.h"
 #include "package_listing.h"
 #include "package_writer.h"
-#include "result_row.h"
+#include "ratio_bench.h"
 #include "weathervane.h"
 
 #include <benchmark/benchmark.h>
@@ -87,51 +87,20 @@ void ExtractLargestMesh(benchmark::State& state)
 }
 BENCHMARK(ExtractLargestMesh)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                seconds[run.run_name.function_name].push_back(run.real_accumulated_time /
-                                                              static_cast<double>(run.iterations));
-    }
-    std::map<std::string, std::vector<double>> seconds;
-};
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-void printRatio(const RatioReporter& reporter, const std::string& what, const char* figure, const char* comparison)
-{
-    const auto a = reporter.seconds.find(figure);
-    const auto b = reporter.seconds.find(comparison);
-    if (a == reporter.seconds.end() || b == reporter.seconds.end())
-        return;
-    printRatioRow(what, median(a->second) * 1e3, "the file's bytes read whole", median(b->second) * 1e3, "ms", 2.0);
-}
+constexpr const char* kReadWhole = "the file's bytes read whole";
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::vector<char*> args(argv, argv + argc);
-    char repetitions[] = "--benchmark_repetitions=9";
-    char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, {repetitions, interleaving});
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
     const double megabytes = static_cast<double>(fs::file_size(packagePath())) / 1e6;
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    runInterleaved(argc, argv, reporter);
     const std::string size = formatted("%.1f MB", megabytes);
-    printRatio(reporter, "Listing the meshes of a " + size + " package file", "ListPackageMeshes", "ReadPackageBytes");
+    printRatio(reporter, "Listing the meshes of a " + size + " package file", "ListPackageMeshes",
+               kReadWhole, "ReadPackageBytes", 2.0, "ms", 1e3);
     printRatio(reporter, "Extracting its largest mesh (20,000 faces, 100 frames) to file bytes", "ExtractLargestMesh",
-               "ReadPackageBytes");
+               kReadWhole, "ReadPackageBytes", 2.0, "ms", 1e3);
     benchmark::Shutdown();
     return 0;
 }
