@@ -22,6 +22,9 @@ enum MainCommandId : int {
     ID_FILE_OPEN_PACKAGE = 21499,
     // The recent pairs, newest first, from here on.
     ID_FILE_RECENT_FIRST = 21501,
+    ID_EDIT_SELECT_BY = 21520,
+    ID_EDIT_SELECT_SAME_MATERIAL = 21521,
+    ID_EDIT_INVERT_SELECTION = 21522,
 };
 
 enum ShellControlId : int {
@@ -42,6 +45,12 @@ enum ShellControlId : int {
     IDC_WEB_BUTTON = 1020,
     IDC_MATERIAL_SPIN = 1024,
     IDC_MATERIAL_EDIT = 1025,
+    // The Select Faces dialog.
+    IDC_SELECT_KIND = 1031,
+    IDC_SELECT_MATERIAL = 1032,
+    IDC_SELECT_STYLE = 1033,
+    IDC_SELECT_FLAG = 1034,
+    IDC_SELECT_ADD = 1035,
 };
 
 // Makes the XRC names of these ids stand for the values above; must run

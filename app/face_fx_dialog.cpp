@@ -56,6 +56,12 @@ int CFaceFxDialog::DoModal(wxWindow* parent)
     auto& spin = control<wxSpinButton>(dialog, IDC_MATERIAL_SPIN);
     spin.Bind(wxEVT_SPIN, [this, &edit, &spin](wxSpinEvent&) { ShowSpinPosition(edit, spin); });
     pressDefaultOnEnter(dialog, spin);
+    // A number typed in the edit: the arrows step on from it.
+    edit.Bind(wxEVT_TEXT, [&edit, &spin](wxCommandEvent&) {
+        const int typed = readMaterial(edit.GetValue().ToStdString());
+        if (typed >= 0)
+            spin.SetValue(typed);
+    });
     // The arrow keys step the material while the edit has the focus too.
     edit.Bind(wxEVT_KEY_DOWN, [this, &edit, &spin](wxKeyEvent& event) {
         const int step = event.GetKeyCode() == WXK_UP ? 1 : event.GetKeyCode() == WXK_DOWN ? -1 : 0;

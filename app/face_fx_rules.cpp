@@ -3,7 +3,6 @@
 #include "face_attributes.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 const char* const kUndefinedMaterial = "Undefined";
 
@@ -19,15 +18,22 @@ std::string materialText(int materialNumber)
 
 int readMaterial(const std::string& text)
 {
-    if (text == kUndefinedMaterial)
+    const std::size_t first = text.find_first_not_of(' ');
+    const std::size_t last = text.find_last_not_of(' ');
+    if (first == std::string::npos)
         return -1;
-    return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+    int number = 0;
+    for (std::size_t i = first; i <= last; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return -1;
+        number = std::min(kHighestMaterial + 1, number * 10 + (text[i] - '0'));
+    }
+    return std::min(number, kHighestMaterial);
 }
 
 MaterialArrows materialArrows(int materialNumber)
 {
-    constexpr int kHighest = 9;
     if (materialNumber < 0)
-        return {-1, kHighest, -1};
-    return {0, std::max(kHighest, materialNumber), materialNumber};
+        return {-1, kHighestMaterial, -1};
+    return {0, kHighestMaterial, std::min(materialNumber, kHighestMaterial)};
 }

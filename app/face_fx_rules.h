@@ -17,13 +17,15 @@ extern const char* const kUndefinedMaterial; // "Undefined"
 
 // What the material edit shows for materialNumber.
 std::string materialText(int materialNumber);
-// The edit's text read back on OK: "Undefined" (exactly) is -1.
+// The highest material number a face record holds (one byte).
+constexpr int kHighestMaterial = 255;
+// The edit's text read back on OK: a number, cut to 0 ... kHighestMaterial;
+// "Undefined", or anything that is no number, is -1 (each face keeps its own).
 int readMaterial(const std::string& text);
 
 // The material arrows' range and the position they step from: always the
-// number shown. 0 to 9 step within 0 to 9; a shared number above 9 steps down
-// from itself (and back up to it at most); "Undefined" sits just below 0, so
-// the first "+" shows 0 and stepping below 0 shows "Undefined" again.
+// number shown, within 0 to kHighestMaterial; "Undefined" sits just below 0,
+// so the first "+" shows 0 and stepping below 0 shows "Undefined" again.
 struct MaterialArrows {
     int low;
     int high;

@@ -99,3 +99,43 @@ wxString CFaceListCtrl::OnGetItemText(long item, long column) const
     const auto index = static_cast<std::size_t>(item);
     return wxString::FromUTF8(faceRowTexts(static_cast<int>(item), store_->triangles[index])[column]);
 }
+
+void CFaceListCtrl::ShowSelection(const HighlightSet& selection)
+{
+    const long rows = GetItemCount();
+    if (rows == 0)
+        return;
+    showing_ = true;
+    // Row -1 sets every row in one step; then only the rows that differ
+    // from it are set one by one, whichever are fewer.
+    const bool mostSelected = selection.size() * 2 > static_cast<std::size_t>(rows);
+    SetItemState(-1, mostSelected ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED);
+    if (mostSelected) {
+        for (long row = 0; row < rows; ++row)
+            if (!selection.contains(static_cast<std::size_t>(row)))
+                SetItemState(row, 0, wxLIST_STATE_SELECTED);
+    } else {
+        for (std::int32_t face : selection.faces())
+            if (face < rows)
+                SetItemState(face, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    }
+    showing_ = false;
+}
+
+void CFaceListCtrl::ReadSelection(HighlightSet& selection) const
+{
+    selection.clear();
+    const long rows = GetItemCount();
+    const long selected = GetSelectedItemCount();
+    if (selected == rows) {
+        selection.addAll(static_cast<std::size_t>(rows));
+        return;
+    }
+    long row = -1;
+    for (long found = 0; found < selected; ++found) {
+        row = GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+        if (row == -1)
+            break;
+        selection.add(static_cast<std::int32_t>(row));
+    }
+}

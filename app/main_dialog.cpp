@@ -7,24 +7,23 @@
 #include "display_text.h"
 #include "face_list_ctrl.h"
 #include "file_error.h"
+#include "main_layout.h"
+#include "main_status_bar.h"
 #include "model_drop_target.h"
 #include "model_matching.h"
 #include "model_view_dialog.h"
 #include "check_run.h"
 #include "package_choice.h"
-#include "no_case.h"
-#include "package_mesh.h"
-#include "package_mesh_list.h"
 #include "path_names.h"
 #include "platform.h"
 #include "recent_menu.h"
 #include "settings.h"
+#include "shared_shortcuts.h"
 #include "shell_prompts.h"
 #include "user_guide.h"
 #include "view_settings.h"
 #include "window_places.h"
 
-#include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
@@ -42,7 +41,8 @@ const char* const kPackageFilter = "Package Files (*.u;*.utx)|*.u;*.utx|All File
 
 namespace {
 
-constexpr long kMainStyle = wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX;
+constexpr long kMainStyle =
+    wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX | wxRESIZE_BORDER;
 const char* const kLastFolderKey = "Files/LastFolder";
 
 wxString folderOf(const std::string& path)
@@ -63,6 +63,8 @@ CMainDialog::CMainDialog(EditorRecords& records, ShellPrompts& prompts, Settings
     OnInitDialog();
 }
 
+CMainDialog::~CMainDialog() = default;
+
 void CMainDialog::OnInitDialog()
 {
     SetMenuBar(wxXmlResource::Get()->LoadMenuBar("IDR_MAIN_MENU"));
@@ -70,9 +72,13 @@ void CMainDialog::OnInitDialog()
     faceList_ = XRCCTRL(*panel, "IDC_FACE_LIST", CFaceListCtrl);
     vertexCountText_ = XRCCTRL(*panel, "IDC_VERTEX_COUNT", wxStaticText);
     polyCountText_ = XRCCTRL(*panel, "IDC_POLY_COUNT", wxStaticText);
-    // Fixed size: the template's area plus the menu bar, and no resizing.
-    SetClientSize(panel->GetSize());
-    SetSizeHints(GetSize(), GetSize());
+    statusBar_ = std::make_unique<MainStatusBar>(*this);
+    faceList_->Attach(records_.store);
+    // At least the template's area, wide enough for every column's text;
+    // larger as the user likes: the list takes what the window gains.
+    layout_ = std::make_unique<MainLayout>(*panel, *faceList_);
+    SetClientSize(layout_->StartSize());
+    SetMinSize(GetSize());
 
     addAboutToSystemMenu(*this, ID_HELP_ABOUT);
     SetIcon(appIcon_);
@@ -92,7 +98,6 @@ void CMainDialog::OnInitDialog()
     recent_ = loadRecentFiles(settings_);
     ShowRecentFiles();
 
-    faceList_->Attach(records_.store);
     BindEvents();
     SetDropTarget(new ModelDropTarget(*this));
     viewWindow_->SetDropTarget(new ModelDropTarget(*this));
@@ -109,6 +114,14 @@ void CMainDialog::OnInitDialog()
     restoreWindowPlace(settings_, "Main", *this);
     restoreWindowPlace(settings_, "View", *viewWindow_);
     viewWindow_->Show();
+    // A window manager places an owned window as it is mapped, over any
+    // place given before: the view's place is given again once it is shown.
+    CallAfter([this] {
+        if (!shutDown_)
+            restoreWindowPlace(settings_, "View", *viewWindow_);
+    });
+    // Showing the view activated it; the keys belong to the list.
+    Raise();
     faceList_->SetFocus();
     UpdateCommandStates();
 }
@@ -133,6 +146,13 @@ void CMainDialog::BindEvents()
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnEditSelectAll(); }, ID_EDIT_SELECT_ALL);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnModelCheck(); }, ID_MODEL_CHECK);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnEditCopyAttributes(); }, ID_EDIT_COPY_ATTRIBUTES);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnEditInvertSelection(); }, ID_EDIT_INVERT_SELECTION);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnEditSelectSameMaterial(); }, ID_EDIT_SELECT_SAME_MATERIAL);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnEditSelectBy(); }, ID_EDIT_SELECT_BY);
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        event.Skip();
+        ShowStatus();
+    });
     Bind(wxEVT_CHAR_HOOK, &CMainDialog::OnCharHook, this);
     // The view goes and comes back with its owner.
     Bind(wxEVT_ICONIZE, [this](wxIconizeEvent& event) {
@@ -140,24 +160,7 @@ void CMainDialog::BindEvents()
         viewWindow_->Show(!event.IsIconized());
     });
 
-    faceList_->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent&) { ScheduleSync(); });
-    faceList_->Bind(wxEVT_LIST_ITEM_DESELECTED, [this](wxListEvent&) { ScheduleSync(); });
-    // The list's own inner windows take the clicks and keys; a range chosen
-    // with Shift need not send an event per row, so sync when either ends.
-    auto syncAfterClick = [this](wxMouseEvent& event) {
-        event.Skip();
-        CallAfter(&CMainDialog::OnClickFaceList);
-    };
-    auto syncAfterKey = [this](wxKeyEvent& event) {
-        event.Skip();
-        ScheduleSync();
-    };
-    for (wxWindow* part : faceList_->GetChildren()) {
-        part->Bind(wxEVT_LEFT_UP, syncAfterClick);
-        part->Bind(wxEVT_KEY_UP, syncAfterKey);
-    }
-    faceList_->Bind(wxEVT_LEFT_UP, syncAfterClick);
-    faceList_->Bind(wxEVT_KEY_UP, syncAfterKey);
+    BindSelectionEvents();
 }
 
 void CMainDialog::OnFileOpen()
@@ -313,6 +316,7 @@ void CMainDialog::OnHelpAbout()
 
 void CMainDialog::OnEditFaces()
 {
+    TakeListChanges();
     std::vector<int> faces = selectedFaces();
     if (faces.empty())
         return;
@@ -346,18 +350,9 @@ void CMainDialog::OnEditRedo()
 void CMainDialog::AfterFacesChanged()
 {
     records_.store.modified = history_.modified();
-    RefreshFaceList();
+    RefreshFaceRows();
     RecheckModel();
     UpdateCommandStates();
-}
-
-void CMainDialog::OnEditSelectAll()
-{
-    if (faceList_->GetItemCount() == 0)
-        return;
-    // Row -1 addresses every row at once, as ClearFaceSelection does.
-    faceList_->SetItemState(-1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    ScheduleSync();
 }
 
 void CMainDialog::OnModelCheck()
@@ -377,20 +372,6 @@ void CMainDialog::RecheckModel()
         return;
     problems_->ShowFindings(checkOpenModel(records_.store, gameProfile(problems_->game())),
                             wxString::FromUTF8(displayableUtf8(records_.store.dataPath)));
-}
-
-void CMainDialog::SelectFaces(const std::vector<int>& faces)
-{
-    faceList_->SetItemState(-1, 0, wxLIST_STATE_SELECTED);
-    const long rows = faceList_->GetItemCount();
-    for (const int face : faces)
-        if (face < rows)
-            faceList_->SetItemState(face, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    if (!faces.empty() && faces.front() < rows) {
-        faceList_->SetItemState(faces.front(), wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
-        EnsureFaceVisible(faces.front());
-    }
-    SyncHighlightSet();
 }
 
 void CMainDialog::OnEditCopyAttributes()
@@ -471,10 +452,12 @@ void CMainDialog::OnCloseWindow(wxCloseEvent& event)
 
 void CMainDialog::OnCharHook(wxKeyEvent& event)
 {
-    // Keys of the view window bubble up here too; they are not ours.
+    // Keys of the view window bubble up here too: only this window's
+    // shortcuts are ours to run there.
     auto* origin = dynamic_cast<wxWindow*>(event.GetEventObject());
     if (origin && wxGetTopLevelParent(origin) != this) {
-        event.Skip();
+        if (wxGetTopLevelParent(origin) != viewWindow_ || !runShortcut(*GetMenuBar(), *this, event))
+            event.Skip();
         return;
     }
     // While a menu is open its keys come from the menu bar: Escape closes the
@@ -483,6 +466,10 @@ void CMainDialog::OnCharHook(wxKeyEvent& event)
         event.Skip();
         return;
     }
+    // And the view's shortcuts work here too, but for the keys the list
+    // moves with.
+    if (!isListKey(event) && runShortcut(*viewWindow_->GetMenuBar(), *viewWindow_, event))
+        return;
     switch (event.GetKeyCode()) {
     case WXK_RETURN:
     case WXK_NUMPAD_ENTER:
@@ -509,85 +496,16 @@ void CMainDialog::RefreshFaceList()
     vertexCountText_->SetLabel(wxString::Format("%u", static_cast<unsigned>(store.vertexCount())));
     faceList_->SetItemCount(static_cast<long>(store.heldFaceCount()));
     faceList_->Refresh();
+    ShowStatus();
 }
 
-std::vector<int> CMainDialog::selectedRows() const
+void CMainDialog::RefreshFaceRows()
 {
-    std::vector<int> rows;
-    long row = faceList_->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-    for (int step = 0; row != -1 && step < faceList_->GetSelectedItemCount(); ++step) {
-        rows.push_back(static_cast<int>(row));
-        row = faceList_->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-    }
-    return rows;
-}
-
-std::vector<int> CMainDialog::selectedFaces() const
-{
-    std::vector<int> faces = selectedRows();
-    const std::size_t held = records_.store.triangles.size();
-    faces.erase(std::remove_if(faces.begin(), faces.end(),
-                               [held](int row) { return static_cast<std::size_t>(row) >= held; }),
-                faces.end());
-    return faces;
-}
-
-void CMainDialog::SelectFace(int index)
-{
-    const int both = wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED;
-    faceList_->SetItemState(index, both, both);
-    ScheduleSync();
-}
-
-void CMainDialog::DeselectFace(int index)
-{
-    faceList_->SetItemState(index, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-    ScheduleSync();
-}
-
-void CMainDialog::ClearFaceSelection()
-{
-    // Row -1 addresses every row at once and sends no event per row; the
-    // focus stays where it was.
-    faceList_->SetItemState(-1, 0, wxLIST_STATE_SELECTED);
-    ScheduleSync();
-}
-
-void CMainDialog::SelectOnlyFace(int index)
-{
-    ClearFaceSelection();
-    SelectFace(index);
-}
-
-void CMainDialog::EnsureFaceVisible(int index)
-{
-    faceList_->EnsureVisible(index);
-}
-
-void CMainDialog::SyncHighlightSet()
-{
-    // A sync now makes any scheduled one needless.
-    syncPending_ = false;
-    records_.highlights.clear();
-    for (int row : selectedRows())
-        records_.highlights.add(row);
+    // The same faces with new attributes: the list keeps its rows, its
+    // selection and its scroll position, and paints the rows on show anew.
+    buildShownFrame(records_.store, records_.frameVertices);
     viewWindow_->RequestRedraw();
-}
-
-void CMainDialog::OnClickFaceList()
-{
-    SyncHighlightSet();
-}
-
-void CMainDialog::ScheduleSync()
-{
-    if (syncPending_)
-        return;
-    syncPending_ = true;
-    CallAfter([this] {
-        if (syncPending_)
-            SyncHighlightSet();
-    });
+    faceList_->Refresh();
 }
 
 int CMainDialog::RunModal(const std::function<int()>& run)
@@ -682,103 +600,4 @@ void CMainDialog::refreshFaceList()
 void CMainDialog::stopPlayback()
 {
     viewWindow_->StopPlayback();
-}
-
-bool CMainDialog::packageModelOpen() const
-{
-    return packageSession_ && packageSession_->active() && records_.store.modelOpen &&
-           records_.store.dataPath == packageSession_->pair().dataPath;
-}
-
-void CMainDialog::OnFileOpenPackage()
-{
-    wxFileDialog dialog(this, "Open Package", openDialog_ ? openDialog_->GetDirectory() : wxString(), wxString(),
-                        kPackageFilter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    const std::optional<wxString> path = ChooseFile(dialog);
-    if (path)
-        OpenPackageFile(path->utf8_string());
-}
-
-OpenOutcome CMainDialog::OpenPackageFile(const std::string& path)
-{
-    PackageFile file;
-    if (const PackageError error = readPackageFile(path, file)) {
-        showFileError(packageErrorText(error), path);
-        return OpenOutcome::Failed;
-    }
-    const std::vector<ExportSummary> rows = meshRows(listExports(file));
-    if (rows.empty()) {
-        showFileError("The package file holds no vertex mesh", file.path);
-        return OpenOutcome::Failed;
-    }
-    CPackageMeshList list(this, wxFileName(wxString::FromUTF8(path)).GetFullName(), rows);
-    if (RunModal([&list] { return list.ShowModal(); }) != wxID_OK || !list.chosenExport())
-        return OpenOutcome::Cancelled;
-    return OpenPackageExport(file, *list.chosenExport());
-}
-
-bool CMainDialog::OpenPackageMesh(const std::string& path, const std::string& meshName)
-{
-    PackageFile file;
-    if (const PackageError error = readPackageFile(path, file)) {
-        showFileError(packageErrorText(error), path);
-        return false;
-    }
-    for (std::size_t i = 0; i < file.exports.size(); ++i)
-        if (meshClassOf(file, i) != MeshClass::None && equalsNoCase(file.exports[i].objectName, meshName))
-            return OpenPackageExport(file, i) == OpenOutcome::Opened;
-    showFileError("The package file holds no vertex mesh named " + meshName, path);
-    return false;
-}
-
-OpenOutcome CMainDialog::OpenPackageExport(const PackageFile& file, std::size_t exportIndex)
-{
-    // The open model's own extraction stays until the model is dropped: a
-    // "Yes, save" on the way still writes it.
-    auto next = std::make_unique<PackageSession>();
-    if (const PackageError error = next->open(file, exportIndex, {})) {
-        showFileError(packageErrorText(error), file.path);
-        return OpenOutcome::Failed;
-    }
-    const OpenOutcome outcome = openPairFiles(records_.store, *this, next->pair(), next->titlePath());
-    if (outcome == OpenOutcome::Opened)
-        packageSession_ = std::move(next);
-    AfterFileCommand(outcome == OpenOutcome::Opened);
-    return outcome;
-}
-
-bool CMainDialog::SavePackageAs(bool reopen)
-{
-    wxDirDialog dialog(this, "Save the package folder in", wxString(), wxDD_DEFAULT_STYLE);
-    ++modalRuns_;
-    const std::optional<wxString> folder = prompts_.chooseFolder(dialog);
-    --modalRuns_;
-    return folder && SavePackageTo(folder->utf8_string(), reopen);
-}
-
-bool CMainDialog::SavePackageTo(const std::string& folder, bool reopen)
-{
-    if (!packageModelOpen())
-        return false;
-    ModelStore& store = records_.store;
-    FolderWrite written = packageSession_->saveTo(store, folder, false);
-    if (written.error == ErrOpenFailed && wxFileExists(wxString::FromUTF8(written.path))) {
-        const wxString question = wxString::FromUTF8(written.path) + " already exists.\nDo you want to replace it?";
-        if (RunModal([this, &question] {
-                return prompts_.showMessage(this, question, "Save As", wxYES_NO | wxICON_EXCLAMATION);
-            }) != wxYES)
-            return false;
-        written = packageSession_->saveTo(store, folder, true);
-    }
-    if (written.error >= 0) {
-        reportFileError(*this, written.error, written.path);
-        return false;
-    }
-    store.modified = false;
-    if (reopen) {
-        // From now on the model is the pair written, like any other.
-        const PairPaths saved = packageSession_->pairIn(folder);
-        AfterFileCommand(openPairFiles(store, *this, saved, saved.dataPath) == OpenOutcome::Opened);
-    }
-    return true;
 }

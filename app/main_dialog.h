@@ -9,6 +9,7 @@
 #include "recent_files.h"
 #include "face_fx_dialog.h"
 #include "face_matching.h"
+#include "select_faces_dialog.h"
 #include "model_files.h"
 #include "problems_window.h"
 #include "package_session.h"
@@ -24,6 +25,8 @@
 #include <vector>
 
 class CFaceListCtrl;
+class MainLayout;
+class MainStatusBar;
 class CModelViewDialog;
 class Settings;
 class ShellPrompts;
@@ -37,6 +40,7 @@ extern const char* const kPackageFilter; // the Open Package dialog's filter
 class CMainDialog : public wxFrame, public EditorUi, public ViewOwner, public ProblemsOwner {
 public:
     CMainDialog(EditorRecords& records, ShellPrompts& prompts, Settings& settings);
+    ~CMainDialog() override;
 
     // Commands; menus, buttons, keys and tests all go through these.
     void OnFileOpen();
@@ -73,6 +77,12 @@ public:
     void OnEditUndo();
     void OnEditRedo();
     void OnEditSelectAll();
+    // Every face selected now unselected and the others selected.
+    void OnEditInvertSelection();
+    // Every face of a material number that a selected face has.
+    void OnEditSelectSameMaterial();
+    // The Select Faces dialog, then the faces it names.
+    void OnEditSelectBy();
     // Model > Check: the Problems window, with the open model's findings.
     void OnModelCheck();
     // Edit > Copy Attributes From...: picks a reference pair, then CopyAttributesFrom.
@@ -88,9 +98,9 @@ public:
     void OnClose();
 
     void RefreshFaceList();
-    // The selected rows in ascending order, leaving out rows past the held triangles.
+    // The selected faces in ascending order, leaving out rows past the held triangles.
     std::vector<int> selectedFaces() const;
-    // Every selected row in ascending order, as the list walks its selection.
+    // Every selected row in ascending order.
     std::vector<int> selectedRows() const;
 
     void SelectFace(int index) override;
@@ -109,6 +119,7 @@ public:
     // Null until Model > Check first opens it.
     CProblemsWindow* problemsWindow() { return problems_; }
     CFaceListCtrl& faceList() { return *faceList_; }
+    const MainStatusBar& statusBar() const { return *statusBar_; }
     const EditHistory& editHistory() const { return history_; }
     // Empty once the close flow has shut the window down.
     wxFileDialog* openDialog() { return openDialog_.get(); }
@@ -126,6 +137,7 @@ public:
 private:
     void OnInitDialog();
     void BindEvents();
+    void BindSelectionEvents();
     // Menu items and the title's modified mark, after every command that may change them.
     void UpdateCommandStates();
     // After an edit, Undo or Redo: modified follows the undo position.
@@ -140,8 +152,20 @@ private:
     void ShutDown();
     void OnCloseWindow(wxCloseEvent& event);
     void OnCharHook(wxKeyEvent& event);
-    // A burst of selection events becomes one sync.
-    void ScheduleSync();
+    // Where the selection last changed: the editor's own record (picks,
+    // commands), which the list is then to show, or the list (the user's
+    // clicks and keys there), which is then to be read.
+    enum class SyncSource { None, Editor, List };
+    // A burst of selection changes becomes one sync.
+    void ScheduleSync(SyncSource source);
+    // A change of the list's own not yet read is read now, before the
+    // editor changes its selection or acts on it.
+    void TakeListChanges();
+    // After an edit, Undo or Redo: the rows on show painted anew, nothing else.
+    void RefreshFaceRows();
+    // The faces become the selection (or join it), the first in sight.
+    void SelectOnly(const std::vector<int>& faces, bool keepSelected);
+    void ShowStatus();
     int RunModal(const std::function<int()>& run);
     // The package file's meshes in a list, the one chosen opened.
     OpenOutcome OpenPackageFile(const std::string& path);
@@ -160,6 +184,10 @@ private:
     CProblemsWindow* problems_ = nullptr;
     wxStaticText* vertexCountText_ = nullptr;
     wxStaticText* polyCountText_ = nullptr;
+    std::unique_ptr<MainStatusBar> statusBar_;
+    std::unique_ptr<MainLayout> layout_;
+    // What the Select Faces dialog offers first: the last choice.
+    SelectFacesChoice selectChoice_;
     wxIcon appIcon_;
     std::string gameFolder_;
     EditHistory history_;
@@ -169,7 +197,9 @@ private:
     // The title the file commands set; a "*" goes before it while there are unsaved edits.
     std::string title_ = "Polyvane";
 
-    bool syncPending_ = false;
+    SyncSource pendingSync_ = SyncSource::None;
+    // The row the last SelectFace named: the list's focus goes there.
+    int focusRow_ = -1;
     // While a modal run of ours is up, close requests are refused, so the
     // Open dialog is never destroyed while shown and the flow never nests.
     int modalRuns_ = 0;

@@ -1,6 +1,7 @@
 #include "face_selector.h"
 
 #include "attribute_names.h"
+#include "face_filter.h"
 
 #include <climits>
 #include <string_view>
@@ -66,11 +67,11 @@ bool matches(const FaceSelector& selector, const MeshTriangle& triangle)
 {
     switch (selector.kind) {
     case FaceSelector::Kind::Material:
-        return triangle.materialIndex() == selector.value;
+        return faceMatches({FaceFilter::Kind::Material, selector.value}, triangle);
     case FaceSelector::Kind::Style:
-        return (triangle.polyType() & kStyleMask) == selector.value;
+        return faceMatches({FaceFilter::Kind::Style, selector.value}, triangle);
     case FaceSelector::Kind::Flag:
-        return (triangle.polyType() & selector.value) != 0;
+        return faceMatches({FaceFilter::Kind::Flag, selector.value}, triangle);
     case FaceSelector::Kind::All:
     case FaceSelector::Kind::Indices:
         break;

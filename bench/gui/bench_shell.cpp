@@ -94,13 +94,31 @@ void waitUntilShown(CModelViewDialog& view)
     settle();
 }
 
-// As a user's Ctrl+click over the list would leave it: every row selected
-// and the highlights synced.
+// Every row selected, and the list showing it.
 void selectEveryRow(CMainDialog& main)
 {
-    main.faceList().SetItemState(-1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    main.OnEditSelectAll();
     main.SyncHighlightSet();
     settle();
+}
+
+void sendMouse(wxWindow& canvas, wxEventType type, wxPoint at, bool leftDown, bool ctrlDown)
+{
+    wxMouseEvent event(type);
+    event.SetEventObject(&canvas);
+    event.SetPosition(at);
+    event.m_leftDown = leftDown;
+    event.m_controlDown = ctrlDown;
+    canvas.HandleWindowEvent(event);
+}
+
+void sendKey(wxWindow& window, wxEventType type, int keyCode, bool shiftDown)
+{
+    wxKeyEvent event(type);
+    event.SetEventObject(&window);
+    event.m_keyCode = keyCode;
+    event.m_shiftDown = shiftDown;
+    window.HandleWindowEvent(event);
 }
 
 std::string kb(double value)
@@ -185,6 +203,95 @@ public:
                   formatted("%.2f ms", median(times)), "-", "-", "-", "-", "reported"});
     }
 
+    // A user's band with Ctrl held (it adds to the selection, which starts
+    // empty) over the whole view, a click on one face, and Edit after the
+    // band, each through the view's and the main window's own handlers:
+    // from the mouse-up (or the command) until every event it caused has
+    // run and the view's picture is swapped, beside one DrawScene.
+    void endToEnd()
+    {
+        PressOkAtOnce pressOk;
+        CModelViewDialog& view = main_.viewWindow();
+        wxWindow& canvas = *view.Canvas();
+        const wxSize size = canvas.GetClientSize();
+        const wxPoint corner(size.x - 1, size.y - 1);
+        const wxPoint onTube(size.x / 2 + size.x * 185 / 640, size.y / 2);
+        std::vector<double> band, click, edit, draw;
+        std::size_t banded = 0;
+        for (int run = 0; run < kRuns; ++run) {
+            main_.ClearFaceSelection();
+            settle();
+            sendMouse(canvas, wxEVT_LEFT_DOWN, wxPoint(0, 0), true, true);
+            sendMouse(canvas, wxEVT_MOTION, corner, true, true);
+            settle();
+            band.push_back(elapsedMs([&] {
+                sendMouse(canvas, wxEVT_LEFT_UP, corner, false, true);
+                settle();
+            }));
+            banded = main_.selectedFaces().size();
+            edit.push_back(elapsedMs([&] {
+                main_.OnEditFaces();
+                settle();
+            }));
+            sendMouse(canvas, wxEVT_LEFT_DOWN, onTube, true, false);
+            click.push_back(elapsedMs([&] {
+                sendMouse(canvas, wxEVT_LEFT_UP, onTube, false, false);
+                settle();
+            }));
+            draw.push_back(elapsedMs([&] { view.DrawScene(false); }));
+        }
+        const std::string model = faces() + " faces, " + std::to_string(banded) + " in the band";
+        printRatioRow("Band over the whole view, mouse-up to the picture, " + model, median(band), "one DrawScene",
+                      median(draw), "ms", 2.0, medianRatio(band, draw));
+        std::vector<double> drawPlus10 = draw;
+        for (double& ms : drawPlus10)
+            ms += 10.0;
+        printRatioRow("Click on a face, mouse-up to the picture, " + faces() + " faces", median(click),
+                      "one DrawScene + 10 ms", median(drawPlus10), "ms", 1.0, medianRatio(click, drawPlus10));
+        std::vector<double> drawPlus100 = draw;
+        for (double& ms : drawPlus100)
+            ms += 100.0;
+        printRatioRow("Edit after the band, F/X dialog ended with OK at once, to the picture, " + model, median(edit),
+                      "one DrawScene + 100 ms", median(drawPlus100), "ms", 1.0, medianRatio(edit, drawPlus100));
+    }
+
+    // A click on a row near the top of the face list, then Shift+End, as
+    // the list's own window gets them: most rows selected in one range,
+    // which the list tells through no event per row, so it is read. From
+    // the key's release until the view shows the selection.
+    void listRange()
+    {
+        CFaceListCtrl& list = main_.faceList();
+        // The list's inner window that holds the rows: the tallest of its parts.
+        wxWindow* rows = &list;
+        for (wxWindow* part : list.GetChildren())
+            if (rows == &list || part->GetSize().y > rows->GetSize().y)
+                rows = part;
+        CModelViewDialog& view = main_.viewWindow();
+        std::vector<double> range, draw;
+        for (int run = 0; run < kRuns; ++run) {
+            list.EnsureVisible(1000);
+            settle();
+            wxRect first;
+            list.GetItemRect(list.GetTopItem(), first);
+            const wxPoint onFirst = rows->ScreenToClient(list.ClientToScreen(first.GetPosition() + wxPoint(20, 4)));
+            sendMouse(*rows, wxEVT_LEFT_DOWN, onFirst, true, false);
+            sendMouse(*rows, wxEVT_LEFT_UP, onFirst, false, false);
+            settle();
+            sendKey(*rows, wxEVT_KEY_DOWN, WXK_END, true);
+            sendKey(*rows, wxEVT_CHAR, WXK_END, true);
+            range.push_back(elapsedMs([&] {
+                sendKey(*rows, wxEVT_KEY_UP, WXK_END, true);
+                settle();
+            }));
+            draw.push_back(elapsedMs([&] { view.DrawScene(false); }) + 10.0);
+        }
+        printRow({"Click and Shift+End in the face list, key-up to the picture, " + faces() + " faces, " +
+                      std::to_string(main_.selectedFaces().size()) + " selected",
+                  formatted("%.2f ms", median(range)), "one DrawScene + 10 ms", formatted("%.2f ms", median(draw)),
+                  formatted("%.2fx", medianRatio(range, draw)), "-", "reported"});
+    }
+
     // What the renderer's line smoothing costs: the default state against
     // Antialiased Lines off, alternating.
     void drawSceneWithoutSmoothing()
@@ -245,6 +352,8 @@ int run(const char* modelPath, long emptyPeakKb, bool facesHidden)
     Settings settings(wxString::FromUTF8(settingsFile.u8string()));
     wxWeakRef<CMainDialog> main = new CMainDialog(records, prompts, settings);
     main->Show();
+    // The size the view benchmark draws at.
+    main->viewWindow().SetClientSize(640, 480);
     waitUntilShown(main->viewWindow());
 
     if (!modelPath) {
@@ -273,6 +382,8 @@ int run(const char* modelPath, long emptyPeakKb, bool facesHidden)
             figures.editFlowSteps();
             figures.editCommand();
             figures.drawSceneWithoutSmoothing();
+            figures.endToEnd();
+            figures.listRange();
         }
     }
 

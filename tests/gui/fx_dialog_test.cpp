@@ -77,6 +77,18 @@ const FxCase kFxCases[] = {
      [](wxDialog& d) { clickControl(controlOf<wxRadioButton>(d, IDC_TYPE_WEAPON)); }, state(8, 2)},
     {"AStepFromUndefinedSetsTheMaterial", state(0, -1), "Undefined", IDC_TYPE_NORMAL,
      [](wxDialog& d) { stepSpin(d, 3); }, state(0, 3)},
+    {"ATypedMaterialAboveNineIsTaken", state(0, 1), "1", IDC_TYPE_NORMAL,
+     [](wxDialog& d) { controlOf<wxTextCtrl>(d, IDC_MATERIAL_EDIT).SetValue("200"); }, state(0, 200)},
+    {"TheArrowsStepOnFromATypedMaterial", state(0, 1), "1", IDC_TYPE_NORMAL,
+     [](wxDialog& d) {
+         controlOf<wxTextCtrl>(d, IDC_MATERIAL_EDIT).SetValue("254");
+         stepSpin(d, controlOf<wxSpinButton>(d, IDC_MATERIAL_SPIN).GetValue() + 1);
+     },
+     state(0, 255)},
+    {"AMaterialPastTheFilesRangeIsCutTo255", state(0, 1), "1", IDC_TYPE_NORMAL,
+     [](wxDialog& d) { controlOf<wxTextCtrl>(d, IDC_MATERIAL_EDIT).SetValue("9999"); }, state(0, 255)},
+    {"AnEmptyMaterialLeavesEachFacesOwn", state(0, 1), "1", IDC_TYPE_NORMAL,
+     [](wxDialog& d) { controlOf<wxTextCtrl>(d, IDC_MATERIAL_EDIT).SetValue(""); }, state(0, -1)},
     {"FlagsOpenAsMergedAndReadBack", state(2, 7, 1, 0), "7", IDC_TYPE_TRANSLUCENT,
      [](wxDialog& d) {
          clickControl(controlOf<wxCheckBox>(d, IDC_FX_UNLIT));
@@ -153,10 +165,10 @@ TEST(FxDialog, HoldsItsControlsWithTheirIdsAndLabels)
             EXPECT_EQ(control->GetLabel(), row.label);
         }
         auto& edit = controlOf<wxTextCtrl>(dialog, IDC_MATERIAL_EDIT);
-        EXPECT_FALSE(edit.IsEditable());
+        EXPECT_TRUE(edit.IsEditable());
         auto& spin = controlOf<wxSpinButton>(dialog, IDC_MATERIAL_SPIN);
         EXPECT_EQ(spin.GetMin(), 0);
-        EXPECT_EQ(spin.GetMax(), 9);
+        EXPECT_EQ(spin.GetMax(), 255);
         dialog.EndModal(wxID_CANCEL);
     });
     EXPECT_EQ(fx.DoModal(nullptr), wxID_CANCEL);
@@ -167,8 +179,9 @@ TEST(FxDialog, HoldsItsControlsWithTheirIdsAndLabels)
 TEST(FxDialog, RealArrowsStepFromTheNumberShown)
 {
     const ArrowCase cases[] = {
-        {3, "+", "4"}, {3, "-", "2"}, {0, "+", "1"}, {0, "-+", "1"}, {9, "+-", "8"},
-        {12, "-", "11"}, {12, "+-", "11"}, {-1, "+", "0"}, {-1, "-+", "0"}, {-1, "+-", "Undefined"},
+        {3, "+", "4"}, {3, "-", "2"}, {0, "+", "1"}, {0, "-+", "1"}, {9, "+", "10"},
+        {12, "-", "11"}, {12, "+-", "12"}, {255, "+-", "254"}, {-1, "+", "0"}, {-1, "-+", "0"},
+        {-1, "+-", "Undefined"},
     };
     for (const ArrowCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "material " << c.material << ", clicks " << c.clicks);

@@ -80,18 +80,18 @@ TEST_F(ShellTest, StartUpBuildsBothWindowsWithMenusAndColumns)
     EXPECT_TRUE(main.IsShown());
     EXPECT_TRUE(view.IsShown());
     EXPECT_EQ(view.GetParent(), &main);
-    EXPECT_FALSE(main.HasFlag(wxMAXIMIZE_BOX));
-    EXPECT_FALSE(main.HasFlag(wxRESIZE_BORDER));
-    EXPECT_EQ(main.GetMinSize(), main.GetMaxSize());
+    EXPECT_TRUE(main.HasFlag(wxMAXIMIZE_BOX));
+    EXPECT_TRUE(main.HasFlag(wxRESIZE_BORDER));
+    EXPECT_EQ(main.GetMinSize(), main.GetSize());
     EXPECT_TRUE(main.GetIcon().IsOk());
     EXPECT_TRUE(view.GetIcon().IsOk());
 
     wxMenuBar& bar = *main.GetMenuBar();
     ASSERT_EQ(bar.GetMenuCount(), 4u);
     expectMenu(bar, 0, "&File",
-               {{"&Open...", ID_FILE_OPEN, false},
+               {{"&Open...\tCtrl+O", ID_FILE_OPEN, false},
                 {"Open &Package...", ID_FILE_OPEN_PACKAGE, false},
-                {"&Save", ID_FILE_SAVE, false},
+                {"&Save\tCtrl+S", ID_FILE_SAVE, false},
                 {"Save &As...", ID_FILE_SAVEAS, false},
                 {"&Recent Files", ID_FILE_RECENT, false},
                 {nullptr, 0, false},
@@ -101,6 +101,9 @@ TEST_F(ShellTest, StartUpBuildsBothWindowsWithMenusAndColumns)
                 {"&Redo\tCtrl+Y", ID_EDIT_REDO, false},
                 {nullptr, 0, false},
                 {"Select &All\tCtrl+A", ID_EDIT_SELECT_ALL, false},
+                {"&Invert Selection\tCtrl+I", ID_EDIT_INVERT_SELECTION, false},
+                {"Select Same &Material\tCtrl+M", ID_EDIT_SELECT_SAME_MATERIAL, false},
+                {"Select &by Material / Style / Flag...", ID_EDIT_SELECT_BY, false},
                 {nullptr, 0, false},
                 {"&Copy Attributes From...", ID_EDIT_COPY_ATTRIBUTES, false}});
     EXPECT_EQ(bar.FindItem(ID_EDIT_REDO)->GetExtraAccels().size(), 1u) << "Ctrl+Shift+Z";
@@ -289,8 +292,9 @@ TEST_F(ShellTest, EditChangesExactlyTheSelectedFaces)
     EXPECT_EQ(records.store.triangles[1].bytes, untouched);
     EXPECT_EQ(records.store.triangles[0].bytes[15], 0xA5);
     EXPECT_TRUE(records.store.modified);
-    EXPECT_TRUE(main.selectedFaces().empty());
-    EXPECT_TRUE(records.highlights.empty());
+    // The selection stays for the next edit.
+    EXPECT_EQ(main.selectedFaces(), (std::vector<int>{0, 2}));
+    EXPECT_EQ(records.highlights.faces(), (std::vector<std::int32_t>{0, 2}));
     EXPECT_EQ(main.faceList().GetItemText(2, 5), "Weapon Triangle");
     EXPECT_EQ(main.faceList().GetItemText(2, 6), "");
 }
