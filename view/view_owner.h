@@ -1,21 +1,21 @@
 #pragma once
-// What the view window asks of the main window that owns it: the face list's
-// selection after a pick, the highlight sync, and closing.
+// What the view window asks of the main window that owns it: changes of the
+// editor's selection after a pick, showing them, and closing.
 
 class ViewOwner {
 public:
     virtual ~ViewOwner() = default;
 
-    // The row becomes selected and focused.
+    // The face becomes selected; its row gets the list's focus.
     virtual void SelectFace(int index) = 0;
-    // The row loses selection and focus.
+    // The face is selected no more.
     virtual void DeselectFace(int index) = 0;
-    // Every row loses its selection; the focus stays.
+    // No face stays selected; the list's focus stays where it was.
     virtual void ClearFaceSelection() = 0;
     virtual void SelectOnlyFace(int index) = 0;
     // The list scrolls, if need be, so the row is in sight.
     virtual void EnsureFaceVisible(int index) = 0;
-    // Rebuilds the HighlightSet from the list's selection and asks the view
+    // The selection changed: the face list shows it and the view is asked
     // for a redraw.
     virtual void SyncHighlightSet() = 0;
     // The view's close box: the main window's close flow.
