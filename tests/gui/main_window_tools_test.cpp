@@ -220,4 +220,18 @@ TEST_F(ShellTest, TheFaceListHasTheFocusAtStartUp)
     EXPECT_TRUE(focus == &main.faceList() || focus->GetParent() == &main.faceList());
 }
 
+// A window manager places an owned window as it maps it, wherever it was
+// put before: the view's place is given again once it is shown.
+TEST_F(ShellTest, TheViewGoesBackToItsPlaceAfterTheWindowManagerPlacedIt)
+{
+    settings.writeInt("Windows/View/X", 600);
+    settings.writeInt("Windows/View/Y", 300);
+    main_ = new CMainDialog(records, prompts, settings);
+    main_->Show();
+    CModelViewDialog& view = main_->viewWindow();
+    view.Move(0, 0); // what a window manager does as the view is mapped
+    pumpEvents();
+    EXPECT_EQ(view.GetPosition(), wxPoint(600, 300));
+}
+
 } // namespace
