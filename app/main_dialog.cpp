@@ -72,11 +72,13 @@ void CMainDialog::OnInitDialog()
     faceList_ = XRCCTRL(*panel, "IDC_FACE_LIST", CFaceListCtrl);
     vertexCountText_ = XRCCTRL(*panel, "IDC_VERTEX_COUNT", wxStaticText);
     polyCountText_ = XRCCTRL(*panel, "IDC_POLY_COUNT", wxStaticText);
-    statusBar_ = std::make_unique<MainStatusBar>(*this);
     faceList_->Attach(records_.store);
     // At least the template's area, wide enough for every column's text;
-    // larger as the user likes: the list takes what the window gains.
+    // larger as the user likes: the list takes what the window gains. The
+    // template's places are taken before the status bar comes, which on
+    // some systems lays the frame out at once.
     layout_ = std::make_unique<MainLayout>(*panel, *faceList_);
+    statusBar_ = std::make_unique<MainStatusBar>(*this);
     SetClientSize(layout_->StartSize());
     SetMinSize(GetSize());
 
