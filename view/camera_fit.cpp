@@ -10,6 +10,9 @@ namespace {
 
 // The part of the half-view a framed box reaches.
 constexpr double kFill = 0.95;
+// Model z up, tilted toward the eye; turned so the front and one side show.
+constexpr float kThreeQuarterTilt = -65.0f;
+constexpr float kThreeQuarterTurn = -135.0f;
 
 using Vec3d = std::array<double, 3>;
 
@@ -22,14 +25,20 @@ Vec3d turn(const Matrix4& m, const Vec3d& p)
 
 } // namespace
 
-std::optional<ModelBox> modelBox(const ModelStore& store)
+std::optional<ModelBox> modelBox(const ModelStore& store, FrameRange frames)
 {
     std::optional<ModelBox> box;
     const AnimLayout layout = store.animLayout();
-    for (const Frame& frame : store.frames) {
+    const float mirror = store.package.unmirror ? -1.0f : 1.0f;
+    const auto held = static_cast<std::int64_t>(store.frames.size());
+    const std::int64_t first = std::max<std::int64_t>(frames.first, 0);
+    const std::int64_t end = std::min<std::int64_t>(std::int64_t{frames.first} + frames.count, held);
+    for (std::int64_t f = first; f < end; ++f) {
+        const Frame& frame = store.frames[static_cast<std::size_t>(f)];
         const std::size_t vertices = frameVertexCount(frame, layout, store.vertexCount());
         for (std::size_t v = 0; v < vertices; ++v) {
-            const Vec3f p = decodeFrameVertex(frame, layout, v);
+            Vec3f p = decodeFrameVertex(frame, layout, v);
+            p.x *= mirror;
             if (!box) {
                 box = ModelBox{p, p};
                 continue;
@@ -39,6 +48,23 @@ std::optional<ModelBox> modelBox(const ModelStore& store)
         }
     }
     return box;
+}
+
+FrameRange shownFrames(const ModelStore& store, const MeshSequence* sequence)
+{
+    if (sequence) {
+        const FrameRange range = sequenceFrames(*sequence, store.heldFrameCount());
+        if (range.count > 0)
+            return range;
+    }
+    return FrameRange{store.currentFrame, 1};
+}
+
+void threeQuarterView(ViewState& state)
+{
+    state.rotX = kThreeQuarterTilt;
+    state.rotY = 0.0f;
+    state.rotZ = kThreeQuarterTurn;
 }
 
 void frameBox(ViewState& state, const ModelBox& box, double aspect)
@@ -70,4 +96,9 @@ void frameBox(ViewState& state, const ModelBox& box, double aspect)
     state.cameraX = static_cast<float>(-c[0]);
     state.cameraY = static_cast<float>(-c[1]);
     state.cameraZ = static_cast<float>(-c[2] - distance);
+    state.orbitX = static_cast<float>(centre[0]);
+    state.orbitY = static_cast<float>(centre[1]);
+    state.orbitZ = static_cast<float>(centre[2]);
+    const double size = 2.0 * std::sqrt(half[0] * half[0] + half[1] * half[1] + half[2] * half[2]);
+    state.sceneSize = static_cast<float>(std::max(size, 1.0));
 }

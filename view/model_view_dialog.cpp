@@ -74,10 +74,8 @@ wxString meshLabel(const PackageInfo& mesh)
     return wxControl::EscapeMnemonics(wxString::FromUTF8(mesh.meshName)) + (mesh.unmirror ? " (unmirrored)" : "");
 }
 
-ViewPoint pointOf(const wxMouseEvent& event)
-{
-    return ViewPoint{event.GetX(), event.GetY()};
-}
+// The aspect a view of no size yet is framed for.
+constexpr double kUnsizedAspect = 4.0 / 3.0;
 
 } // namespace
 
@@ -124,6 +122,7 @@ void CModelViewDialog::InitResources()
     POLYVANE_VIEW_ID(ID_ANIM_SEQUENCE_ALL);
     POLYVANE_VIEW_ID(ID_ANIM_PLAY);
     POLYVANE_VIEW_ID(ID_ANIM_PAUSE);
+    POLYVANE_VIEW_ID(ID_ANIM_PLAY_PAUSE);
     POLYVANE_VIEW_ID(ID_ANIM_STOP);
     POLYVANE_VIEW_ID(ID_ANIM_FORWARD);
     POLYVANE_VIEW_ID(ID_ANIM_BACK);
@@ -169,6 +168,7 @@ bool CModelViewDialog::Create(wxWindow* owner, ViewOwner& ownerOps)
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnAnimPlay(); }, ID_ANIM_PLAY);
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTimer(); }, PLAYBACK_TIMER_ID);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnAnimPause(); }, ID_ANIM_PAUSE);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnAnimPlayPause(); }, ID_ANIM_PLAY_PAUSE);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnAnimStop(); }, ID_ANIM_STOP);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnAnimBack(); }, ID_ANIM_BACK);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnAnimForward(); }, ID_ANIM_FORWARD);
@@ -199,6 +199,9 @@ bool CModelViewDialog::Create(wxWindow* owner, ViewOwner& ownerOps)
         canvas_->Bind(wxEVT_MOTION, &CModelViewDialog::OnMouseMove, this);
         canvas_->Bind(wxEVT_LEFT_DOWN, &CModelViewDialog::OnLButtonDown, this);
         canvas_->Bind(wxEVT_LEFT_UP, &CModelViewDialog::OnLButtonUp, this);
+        canvas_->Bind(wxEVT_MIDDLE_DOWN, &CModelViewDialog::OnMButtonDown, this);
+        canvas_->Bind(wxEVT_MIDDLE_UP, &CModelViewDialog::OnMButtonUp, this);
+        canvas_->Bind(wxEVT_MOUSEWHEEL, &CModelViewDialog::OnMouseWheel, this);
         canvas_->Bind(wxEVT_KEY_DOWN, &CModelViewDialog::OnKeyDown, this);
         canvas_->Bind(wxEVT_KEY_UP, &CModelViewDialog::OnKeyUp, this);
         // Nothing to undo: the release that follows, or the next press, sets the flags.
@@ -252,7 +255,7 @@ void CModelViewDialog::InitGlState()
 {
     if (!MakeCurrent())
         return;
-    const wxSize size = canvas_->GetClientSize();
+    const wxSize size = PixelSize();
     initGlState(size.x, size.y, state_.antialiasOn != 0);
     // A zero-height area has no projection; the next real size sets it.
     glStateStale_ = size.y <= 0;
@@ -265,7 +268,7 @@ void CModelViewDialog::DrawScene(bool withBand)
         return;
     if (glStateStale_)
         InitGlState();
-    const wxSize size = canvas_->GetClientSize();
+    const wxSize size = PixelSize();
     if (size.y <= 0)
         return;
     sceneBuffers_.update(store_.triangles, frameVertices_.size() / kFloatsPerFace, highlights_,
@@ -278,6 +281,17 @@ void CModelViewDialog::DrawScene(bool withBand)
     drawScene(SceneInput{state_, frameVertices_, sceneBuffers_, store_.modelOpen, &materialPass_, &materials},
               withBand, size.y);
     canvas_->SwapBuffers();
+}
+
+wxSize CModelViewDialog::PixelSize() const
+{
+    return canvas_->ToPhys(canvas_->GetClientSize());
+}
+
+ViewPoint CModelViewDialog::PixelOf(const wxMouseEvent& event) const
+{
+    const wxPoint p = canvas_->ToPhys(event.GetPosition());
+    return ViewPoint{p.x, p.y};
 }
 
 void CModelViewDialog::RequestRedraw()
@@ -360,14 +374,19 @@ void CModelViewDialog::OnDisplayAntialias()
 // Without an open model there is nothing to frame and the camera stays.
 void CModelViewDialog::OnDisplayFrameModel()
 {
-    std::optional<ModelBox> box = store_.modelOpen ? modelBox(store_) : std::nullopt;
+    if (FrameShownModel())
+        DrawScene(false);
+}
+
+bool CModelViewDialog::FrameShownModel()
+{
+    const std::optional<ModelBox> box =
+        store_.modelOpen ? modelBox(store_, shownFrames(store_, ChosenSequence())) : std::nullopt;
+    if (!box)
+        return false;
     const wxSize size = canvas_ ? canvas_->GetClientSize() : wxSize();
-    if (!box || size.x <= 0 || size.y <= 0)
-        return;
-    if (store_.package.unmirror) // drawn mirrored in X
-        box = ModelBox{Vec3f{-box->max.x, box->min.y, box->min.z}, Vec3f{-box->min.x, box->max.y, box->max.z}};
-    frameBox(state_, *box, static_cast<double>(size.x) / size.y);
-    DrawScene(false);
+    frameBox(state_, *box, size.x > 0 && size.y > 0 ? static_cast<double>(size.x) / size.y : kUnsizedAspect);
+    return true;
 }
 
 void CModelViewDialog::OnDisplayResetView()
@@ -384,21 +403,44 @@ void CModelViewDialog::CaptureMouseOnce()
 
 void CModelViewDialog::ReleaseMouseWhenIdle()
 {
-    if (!state_.leftDown && !state_.rightDown && canvas_->HasCapture())
+    if (!state_.leftDown && !state_.rightDown && !state_.middleDown && canvas_->HasCapture())
         canvas_->ReleaseMouse();
 }
 
 void CModelViewDialog::OnLButtonDown(wxMouseEvent& event)
 {
     CaptureMouseOnce();
-    pressLeft(state_, pointOf(event));
+    // The press's own modifiers decide between a turn and a band.
+    pressLeft(state_, PixelOf(event), event.ControlDown(), event.ShiftDown());
     event.Skip();
+}
+
+void CModelViewDialog::OnMButtonDown(wxMouseEvent& event)
+{
+    CaptureMouseOnce();
+    pressMiddle(state_, PixelOf(event));
+    event.Skip();
+}
+
+void CModelViewDialog::OnMButtonUp(wxMouseEvent& event)
+{
+    endMiddleGesture(state_);
+    ReleaseMouseWhenIdle();
+    event.Skip();
+}
+
+void CModelViewDialog::OnMouseWheel(wxMouseEvent& event)
+{
+    if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL || event.GetWheelDelta() <= 0)
+        return;
+    zoomByWheel(state_, static_cast<double>(event.GetWheelRotation()) / event.GetWheelDelta());
+    DrawScene(false);
 }
 
 void CModelViewDialog::OnRButtonDown(wxMouseEvent& event)
 {
     CaptureMouseOnce();
-    pressRight(state_, pointOf(event));
+    pressRight(state_, PixelOf(event), event.ShiftDown());
     event.Skip();
 }
 
@@ -414,7 +456,7 @@ void CModelViewDialog::OnRButtonUp(wxMouseEvent& event)
 
 void CModelViewDialog::OnMouseMove(wxMouseEvent& event)
 {
-    switch (applyMouseMove(state_, pointOf(event))) {
+    switch (applyMouseMove(state_, PixelOf(event), PixelSize().y)) {
     case MoveRedraw::None:
         break;
     case MoveRedraw::Scene:
@@ -433,7 +475,7 @@ void CModelViewDialog::OnLButtonUp(wxMouseEvent& event)
         // The event's own modifiers: a key released in another window never sticks.
         state_.ctrlDown = event.ControlDown() ? 1 : 0;
         state_.shiftDown = event.ShiftDown() ? 1 : 0;
-        PickAt(pointOf(event));
+        PickAt(PixelOf(event));
     }
     endLeftGesture(state_);
     ReleaseMouseWhenIdle();
@@ -444,7 +486,7 @@ void CModelViewDialog::PickAt(ViewPoint p)
 {
     // Only what the view can show is picked: nothing while GL is unavailable.
     int hits = 0;
-    const wxSize size = canvas_->GetClientSize();
+    const wxSize size = PixelSize();
     if (MakeCurrent() && store_.modelOpen && size.y > 0)
         hits = pickFacesInRegion(frameVertices_, state_, pickRegion(state_, p, size.y), size.x, size.y, pickRecords_);
     applyHits(pickRecords_, hits, state_, *ownerOps_);
@@ -455,9 +497,23 @@ void CModelViewDialog::OnKeyDown(wxKeyEvent& event)
 {
     // GTK gives a plain letter to the canvas that holds the focus, never to
     // the menu's accelerator; where the accelerator comes first, it never gets here.
-    if (event.GetKeyCode() == 'F' && !event.HasAnyModifiers()) {
-        OnDisplayFrameModel();
-        return;
+    if (!event.HasAnyModifiers()) {
+        switch (event.GetKeyCode()) {
+        case 'F':
+            OnDisplayFrameModel();
+            return;
+        case WXK_SPACE:
+            OnAnimPlayPause();
+            return;
+        case '.':
+            OnAnimForward();
+            return;
+        case ',':
+            OnAnimBack();
+            return;
+        default:
+            break;
+        }
     }
     if (event.GetKeyCode() == WXK_CONTROL)
         state_.ctrlDown = 1;
@@ -504,6 +560,10 @@ const MeshSequence* CModelViewDialog::ChosenSequence() const
 void CModelViewDialog::OnAnimSequence(int index)
 {
     sequenceIndex_ = index;
+    const MeshSequence* sequence = ChosenSequence();
+    sequenceRate_ = sequence ? sequenceFramesPerSecond(*sequence) : 0;
+    if (timer_->IsRunning())
+        timer_->Start(playbackIntervalMs(PlaybackRate()));
     if (wxMenuBar* menu = GetMenuBar())
         menu->Check(index < 0 ? ID_ANIM_SEQUENCE_ALL : ID_ANIM_SEQUENCE_FIRST + index, true);
     StepAndRedraw(FrameStep::First);
@@ -514,6 +574,7 @@ void CModelViewDialog::OnAnimMesh(int index)
     if (index < 0 || !choosePackageMesh(store_, static_cast<std::size_t>(index)))
         return;
     sequenceIndex_ = -1;
+    sequenceRate_ = 0;
     skinsStale_ = true;
     if (wxMenuBar* menu = GetMenuBar())
         menu->Check(ID_ANIM_MESH_FIRST + index, true);
@@ -526,10 +587,14 @@ void CModelViewDialog::OnAnimMesh(int index)
 void CModelViewDialog::ShowNewModel()
 {
     sequenceIndex_ = -1;
+    sequenceRate_ = 0;
     skinsStale_ = true;
     FillMeshMenu();
     FillSequenceMenu();
     UpdateTitle();
+    threeQuarterView(state_);
+    if (!FrameShownModel())
+        resetCamera(state_);
 }
 
 // Each mesh the package imports the pair as, the chosen one checked; the
@@ -587,9 +652,22 @@ void CModelViewDialog::UpdateTitle()
         SetTitle(title);
 }
 
+int CModelViewDialog::PlaybackRate() const
+{
+    return sequenceRate_ > 0 ? sequenceRate_ : state_.framesPerSecond;
+}
+
 void CModelViewDialog::OnAnimPlay()
 {
-    timer_->Start(playbackIntervalMs(state_.framesPerSecond));
+    timer_->Start(playbackIntervalMs(PlaybackRate()));
+}
+
+void CModelViewDialog::OnAnimPlayPause()
+{
+    if (timer_->IsRunning())
+        OnAnimPause();
+    else
+        OnAnimPlay();
 }
 
 void CModelViewDialog::OnTimer()
@@ -624,10 +702,12 @@ void CModelViewDialog::OnAnimSpeed()
     CPlaybackSpeedDialog dialog;
     if (!dialog.Create(this))
         return;
-    dialog.fpsValue = state_.framesPerSecond;
+    dialog.fpsValue = PlaybackRate();
     if (dialog.ShowModal() != wxID_OK)
         return;
+    // The rate chosen here holds over the sequence's own until another is chosen.
     state_.framesPerSecond = dialog.fpsValue;
+    sequenceRate_ = 0;
     // A paused or stopped animation stays so; the next Play takes the new rate.
     const bool wasPlaying = timer_->IsRunning();
     timer_->Stop();

@@ -65,23 +65,30 @@ public:
     void OnDisplayResetView();
     void OnAnimPlay();
     void OnAnimPause();
+    // Space: Pause while playing, else Play.
+    void OnAnimPlayPause();
     void OnAnimStop();
     void OnAnimForward();
     void OnAnimBack();
+    // The rate is shown and set; it holds over the chosen sequence's RATE.
     void OnAnimSpeed();
     // index into the package's sequences; -1: every frame. The frame on show
-    // goes to the sequence's first.
+    // goes to the sequence's first; the sequence's RATE, when it has one, is
+    // the rate from here on.
     void OnAnimSequence(int index);
     // index into the meshes the package imports the pair as: their
     // sequences, skins and mirroring; every frame again.
     void OnAnimMesh(int index);
 
     // A model was opened (or failed to): every frame again, the Sequence menu
-    // and the skins from its package, the title.
+    // and the skins from its package, the title; the camera frames the frame
+    // on show in the three-quarter view (no model: the starting camera).
     void ShowNewModel();
     // The sequence Play and the steps keep to; null for every frame.
     const MeshSequence* ChosenSequence() const;
 
+    // Frames a second Play steps at: the chosen sequence's RATE, else the set rate.
+    int PlaybackRate() const;
     bool IsPlaying() const { return timer_->IsRunning(); }
     int PlaybackInterval() const { return timer_->Interval(); }
     // Puts in another playback timer (tests: a HandDrivenTimer on this
@@ -99,6 +106,13 @@ private:
     void FillSequenceMenu();
     void UpdateTitle();
 
+    // Frames what is shown for the canvas's aspect; false without a vertex to frame.
+    bool FrameShownModel();
+    // The canvas in the pixels GL draws and picks in: the toolkit's units
+    // scaled where they are not pixels (GTK or macOS at 200 %).
+    wxSize PixelSize() const;
+    ViewPoint PixelOf(const wxMouseEvent& event) const;
+
     void OnPaint();
     void OnIdle(wxIdleEvent& event);
     void OnSize();
@@ -106,6 +120,9 @@ private:
     void OnLButtonUp(wxMouseEvent& event);
     void OnRButtonDown(wxMouseEvent& event);
     void OnRButtonUp(wxMouseEvent& event);
+    void OnMButtonDown(wxMouseEvent& event);
+    void OnMButtonUp(wxMouseEvent& event);
+    void OnMouseWheel(wxMouseEvent& event);
     void OnMouseMove(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnKeyUp(wxKeyEvent& event);
@@ -134,6 +151,7 @@ private:
     bool skinsStale_ = true;
     MaterialPass materialPass_;
     int sequenceIndex_ = -1; // into the package's sequences; -1: every frame
+    int sequenceRate_ = 0;   // the chosen sequence's RATE; 0: none, or overridden
     SceneBuffers sceneBuffers_;
     std::unique_ptr<PlaybackTimer> timer_;
     MessageSink messageSink_;

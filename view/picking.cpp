@@ -62,10 +62,10 @@ void applyHits(const std::vector<std::uint32_t>& records, int hits, const ViewSt
         owner.EnsureFaceVisible(nearest);
         return;
     }
-    if (state.ctrlDown) {
+    if (state.ctrlDown && !state.shiftDown) {
         for (int hit = 0; hit < hits; ++hit)
             owner.SelectFace(hitFace(records, hit));
-    } else if (state.shiftDown) {
+    } else if (state.shiftDown && !state.ctrlDown) {
         for (int hit = 0; hit < hits; ++hit)
             owner.DeselectFace(hitFace(records, hit));
     } else {

@@ -28,6 +28,7 @@ PickRegion pickRegion(const ViewState& state, ViewPoint release, int viewportHei
 // The record with the smallest minimum depth; the first one wins a tie.
 std::uint32_t nearestHitName(const std::vector<std::uint32_t>& records, int hits);
 
-// hits as glRenderMode returned it; Ctrl wins over Shift. The list is
-// scrolled to the face a click picked.
+// hits as glRenderMode returned it. A click: Ctrl adds, else Shift removes,
+// else the face alone; the list is scrolled to it. A band: Ctrl adds, Shift
+// removes, both (or neither) replace.
 void applyHits(const std::vector<std::uint32_t>& records, int hits, const ViewState& state, ViewOwner& owner);

@@ -20,6 +20,7 @@ enum ViewCommandId : int {
     ID_DISPLAY_TEXTURED = 20022,
     ID_DISPLAY_COLOUR_BY_MATERIAL = 20023,
     ID_ANIM_MESH = 20024,
+    ID_ANIM_PLAY_PAUSE = 20025,
     // The meshes the package imports the pair as, the default first, from here on.
     ID_ANIM_MESH_FIRST = 20050,
     // The script's sequences, in script order, from here on.

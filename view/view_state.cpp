@@ -8,6 +8,8 @@ void resetCamera(ViewState& state)
     state.cameraX = 0.0f;
     state.cameraY = 0.0f;
     state.cameraZ = kInitialCameraZ;
+    state.orbitX = state.orbitY = state.orbitZ = 0.0f;
+    state.sceneSize = kReferenceSize;
 }
 
 void resetViewForInit(ViewState& state)
@@ -15,6 +17,10 @@ void resetViewForInit(ViewState& state)
     resetCamera(state);
     state.rightDown = 0;
     state.leftDown = 0;
+    state.middleDown = 0;
+    state.leftBand = 0;
+    state.leftTurning = 0;
+    state.rightPans = 0;
     state.framesPerSecond = kDefaultFramesPerSecond;
     state.bandActive = 0;
     state.ctrlDown = 0;

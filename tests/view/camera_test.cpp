@@ -3,6 +3,7 @@
 #include <wx/glcanvas.h>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -40,22 +41,16 @@ const std::vector<FrameShapes> kSmallOffCentre{
     {{Vec3f{64, 40, 10}, Vec3f{70, 40, 10}, Vec3f{67, 46, 14}}},
 };
 
-TEST_F(CameraTest, FrameModelFillsTheViewWithTheModelWithoutTurningIt)
-{
-    viewState.boundingBoxOn = 0;
-    viewState.wireframeOn = 0;
-    viewState.rotX = 30;
-    viewState.rotZ = -40;
-    showModel(kSmallOffCentre);
-    const Extent before = litExtent(backBuffer(), kWidth, kHeight);
-    ASSERT_LT(before.width(), kWidth / 8);
+// The pixels of frames, each framed as shown, and where they reach together.
+class FramingTest : public ViewFixture {
+protected:
+    Extent framesExtent(std::initializer_list<int> frames);
+};
 
-    view->OnDisplayFrameModel();
-    EXPECT_EQ(viewState.rotX, 30.0f);
-    EXPECT_EQ(viewState.rotZ, -40.0f);
-    // Both frames stay in the picture, and together they fill it.
-    Extent both;
-    for (int frame : {0, 1}) {
+Extent FramingTest::framesExtent(std::initializer_list<int> frames)
+{
+    Extent all;
+    for (int frame : frames) {
         store.currentFrame = frame;
         buildFrameVertices(store, frameVertices);
         view->DrawScene(false);
@@ -64,14 +59,57 @@ TEST_F(CameraTest, FrameModelFillsTheViewWithTheModelWithoutTurningIt)
         EXPECT_LT(after.right, kWidth - 1) << frame;
         EXPECT_GT(after.bottom, 0) << frame;
         EXPECT_LT(after.top, kHeight - 1) << frame;
-        both.left = std::min(both.left, after.left);
-        both.right = std::max(both.right, after.right);
-        both.bottom = std::min(both.bottom, after.bottom);
-        both.top = std::max(both.top, after.top);
+        all.left = std::min(all.left, after.left);
+        all.right = std::max(all.right, after.right);
+        all.bottom = std::min(all.bottom, after.bottom);
+        all.top = std::max(all.top, after.top);
     }
+    return all;
+}
+
+TEST_F(FramingTest, FrameModelFillsTheViewWithWhatIsShownWithoutTurningIt)
+{
+    viewState.boundingBoxOn = 0;
+    viewState.wireframeOn = 0;
+    showModel(kSmallOffCentre);
+    store.package.sequences = {{"Both", 0, 2}};
+    showNewModelKeepingCamera();
+    viewState.rotX = 30;
+    viewState.rotZ = -40;
+    view->DrawScene(false);
+    const Extent before = litExtent(backBuffer(), kWidth, kHeight);
+    ASSERT_LT(before.width(), kWidth / 8);
+
+    // Every frame: the frame on show fills the picture, its middle in the middle.
+    view->OnDisplayFrameModel();
+    EXPECT_EQ(viewState.rotX, 30.0f);
+    EXPECT_EQ(viewState.rotZ, -40.0f);
+    const Extent one = framesExtent({0});
+    EXPECT_TRUE(one.width() > kWidth / 3 || one.height() > kHeight / 3);
+    const auto centre = project(Vec3f{63, 43, 12});
+    EXPECT_NEAR(centre[0], kWidth / 2.0, 1.0);
+    EXPECT_NEAR(centre[1], kHeight / 2.0, 1.0);
+
+    // A sequence: both of its frames stay in the picture, and together fill it.
+    view->OnAnimSequence(0);
+    view->OnDisplayFrameModel();
+    const Extent both = framesExtent({0, 1});
     EXPECT_TRUE(both.width() > kWidth / 2 || both.height() > kHeight / 2);
-    // The box's centre sits in the middle of the view.
-    const auto centre = project(Vec3f{65, 43, 12});
+    const auto middle = project(Vec3f{65, 43, 12});
+    EXPECT_NEAR(middle[0], kWidth / 2.0, 1.0);
+    EXPECT_NEAR(middle[1], kHeight / 2.0, 1.0);
+}
+
+TEST_F(FramingTest, ANewModelOpensFramedInAThreeQuarterView)
+{
+    showModel(kSmallOffCentre);
+    view->ShowNewModel();
+    view->DrawScene(false);
+    EXPECT_NE(viewState.rotX, 0.0f);
+    EXPECT_NE(viewState.rotZ, 0.0f);
+    const Extent shown = litExtent(backBuffer(), kWidth, kHeight);
+    EXPECT_TRUE(shown.width() > kWidth / 3 || shown.height() > kHeight / 3);
+    const auto centre = project(Vec3f{63, 43, 12});
     EXPECT_NEAR(centre[0], kWidth / 2.0, 1.0);
     EXPECT_NEAR(centre[1], kHeight / 2.0, 1.0);
 }

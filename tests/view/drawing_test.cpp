@@ -218,8 +218,8 @@ TEST_F(DrawingTest, RubberBandIsWhiteAndDashed)
     viewState.boundingBoxOn = viewState.solidOn = viewState.wireframeOn = 0;
     viewState.antialiasOn = 1;
     view->InitGlState();
-    mouse(wxEVT_LEFT_DOWN, 100, 100, true, false);
-    mouse(wxEVT_MOTION, 300, 200, true, false);
+    mouse(wxEVT_LEFT_DOWN, 100, 100, true, false, /*ctrl*/ true);
+    mouse(wxEVT_MOTION, 300, 200, true, false, true);
 
     ASSERT_EQ(viewState.bandActive, 1);
     // The top edge, client row 100: dashes of three pixels with gaps between.
@@ -232,7 +232,7 @@ TEST_F(DrawingTest, RubberBandIsWhiteAndDashed)
     EXPECT_GT(whiteRuns(columnPixels(100 - 1, 110, 80, 3)).white, 30);
     EXPECT_GT(whiteRuns(columnPixels(300 - 1, 110, 80, 3)).white, 30);
     EXPECT_TRUE(glIsEnabled(GL_LINE_SMOOTH)) << "smoothing back on after the band";
-    mouse(wxEVT_LEFT_UP, 300, 200, false, false);
+    mouse(wxEVT_LEFT_UP, 300, 200, false, false, true);
 }
 
 TEST_F(DrawingTest, ResizeKeepsTheProjectionAndZeroHeightRecovers)

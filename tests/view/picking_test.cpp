@@ -83,7 +83,7 @@ TEST_F(Picking, ClickOnOverlappingFacesTakesTheNearerAndATieTheLowerIndex)
     EXPECT_EQ(owner.selected, Rows({2}));
 }
 
-TEST_F(Picking, BandsAddWithCtrlRemoveWithShiftAndReplaceOtherwise)
+TEST_F(Picking, BandsAddWithCtrlRemoveWithShiftAndReplaceWithBoth)
 {
     load({faceAt(-75, 0, 0), faceAt(-25, 0, 0), faceAt(25, 0, 0), faceAt(75, 0, 0)});
     const wxPoint top = clientOf(Vec3f{0, 30, 0});
@@ -98,15 +98,15 @@ TEST_F(Picking, BandsAddWithCtrlRemoveWithShiftAndReplaceOtherwise)
     band(xAt(-100), top.y, xAt(0), bottom.y, false, /*shift*/ true);
     EXPECT_EQ(owner.selected, Rows({2}));
 
-    // Dragged right to left, bottom to top.
-    band(xAt(100), bottom.y, xAt(-50), top.y);
+    // Dragged right to left, bottom to top, with both keys: a band that replaces.
+    band(xAt(100), bottom.y, xAt(-50), top.y, true, true);
     EXPECT_EQ(owner.selected, Rows({1, 2, 3}));
 }
 
 TEST_F(Picking, BandOverSixHundredFacesSelectsThemAll)
 {
     load(triangleGrid(30, 20, 6));
-    band(0, 0, kWidth - 1, kHeight - 1);
+    band(0, 0, kWidth - 1, kHeight - 1, true, true);
     EXPECT_EQ(owner.selected.size(), 600u);
 }
 
@@ -114,7 +114,7 @@ TEST_F(Picking, BandOfZeroWidthPicksOnlyAlongItsLine)
 {
     load({faceAt(-40, 0, 0), faceAt(40, 0, 0)});
     const wxPoint left = clientOfFace(0);
-    band(left.x, left.y - 30, left.x, left.y + 30);
+    band(left.x, left.y - 30, left.x, left.y + 30, true, true);
     EXPECT_EQ(owner.selected, Rows({0}));
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -41,7 +43,7 @@ TEST(GestureRules, MouseMoveTable)
         state.rotZ = c.rotZ;
         state.cameraZ = c.cameraZ;
         state.lastMouse = {100, 100};
-        EXPECT_EQ(applyMouseMove(state, c.to), c.redraw) << c.name;
+        EXPECT_EQ(applyMouseMove(state, c.to, 300), c.redraw) << c.name;
         EXPECT_FLOAT_EQ(state.rotX, c.wantRotX) << c.name;
         EXPECT_FLOAT_EQ(state.rotZ, c.wantRotZ) << c.name;
         EXPECT_FLOAT_EQ(state.cameraZ, c.wantCameraZ) << c.name;
@@ -54,25 +56,91 @@ TEST(GestureRules, MouseMoveTable)
     }
 }
 
-TEST(GestureRules, LeftDragIsABandFromThePressPoint)
+TEST(GestureRules, CtrlOrShiftLeftDragIsABandFromThePressPoint)
+{
+    for (const bool ctrl : {false, true}) {
+        ViewState state;
+        pressLeft(state, {10, 20}, ctrl, !ctrl);
+        EXPECT_EQ(applyMouseMove(state, {50, 60}, 300), MoveRedraw::SceneWithBand);
+        EXPECT_EQ(applyMouseMove(state, {70, 80}, 300), MoveRedraw::SceneWithBand);
+        EXPECT_EQ(state.bandActive, 1);
+        EXPECT_EQ(state.lastMouse.x, 10);
+        EXPECT_EQ(state.lastMouse.y, 20);
+        EXPECT_EQ(state.bandCorner.x, 70);
+        EXPECT_EQ(state.bandCorner.y, 80);
+        EXPECT_EQ(state.rotX, 0.0f);
+    }
+}
+
+// Where the eye sees a model point.
+std::array<float, 3> eyeOf(const ViewState& state, float x, float y, float z)
+{
+    const Matrix4 m = modelTransform(state);
+    return {m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
+            m[2] * x + m[6] * y + m[10] * z + m[14]};
+}
+
+TEST(GestureRules, PlainLeftDragTurnsAboutTheFramedMiddleAndAClickStillPicks)
 {
     ViewState state;
-    pressLeft(state, {10, 20});
-    EXPECT_EQ(applyMouseMove(state, {50, 60}), MoveRedraw::SceneWithBand);
-    EXPECT_EQ(applyMouseMove(state, {70, 80}), MoveRedraw::SceneWithBand);
-    EXPECT_EQ(state.bandActive, 1);
-    EXPECT_EQ(state.lastMouse.x, 10);
-    EXPECT_EQ(state.lastMouse.y, 20);
-    EXPECT_EQ(state.bandCorner.x, 70);
-    EXPECT_EQ(state.bandCorner.y, 80);
+    frameBox(state, ModelBox{Vec3f{100, 40, 0}, Vec3f{140, 80, 60}}, 4.0 / 3.0);
+    const std::array<float, 3> middle = eyeOf(state, 120, 60, 30);
+
+    pressLeft(state, {100, 100}, false, false);
+    EXPECT_EQ(applyMouseMove(state, {101, 101}, 300), MoveRedraw::None) << "inside the click's slop";
+    EXPECT_TRUE(leftReleasePicks(state));
+    EXPECT_EQ(applyMouseMove(state, {140, 80}, 300), MoveRedraw::Scene);
+    EXPECT_FLOAT_EQ(state.rotZ, 20.0f);
+    EXPECT_FLOAT_EQ(state.rotX, -10.0f);
+    EXPECT_EQ(state.bandActive, 0);
+    const std::array<float, 3> after = eyeOf(state, 120, 60, 30);
+    for (std::size_t axis = 0; axis < 3; ++axis)
+        EXPECT_NEAR(after[axis], middle[axis], 1e-3) << "the middle stays put, axis " << axis;
+    EXPECT_FALSE(leftReleasePicks(state)) << "a turn is no click";
+    endLeftGesture(state);
+    pressLeft(state, {10, 10}, false, false);
+    EXPECT_TRUE(leftReleasePicks(state));
+}
+
+TEST(GestureRules, PanWheelAndZoomFollowTheModelsSize)
+{
+    ViewState small;
+    frameBox(small, ModelBox{Vec3f{-5, -5, -5}, Vec3f{5, 5, 5}}, 1.0);
+    ViewState large;
+    frameBox(large, ModelBox{Vec3f{-500, -500, -500}, Vec3f{500, 500, 500}}, 1.0);
+    for (ViewState* state : {&small, &large}) {
+        const ViewState framed = *state;
+        // Middle drag and Shift + right drag move the camera so the middle follows the pointer.
+        for (const bool middle : {true, false}) {
+            *state = framed;
+            if (middle)
+                pressMiddle(*state, {0, 0});
+            else
+                pressRight(*state, {0, 0}, true);
+            applyMouseMove(*state, {30, -20}, 300);
+            const std::array<float, 3> eye = eyeOf(*state, 0, 0, 0);
+            const double perPixel = 2.0 * -eye[2] * std::tan(kFieldOfView * std::acos(-1.0) / 360.0) / 300;
+            EXPECT_NEAR(eye[0], 30 * perPixel, 1e-3 * framed.sceneSize);
+            EXPECT_NEAR(eye[1], 20 * perPixel, 1e-3 * framed.sceneSize);
+            EXPECT_EQ(state->rotX, framed.rotX);
+        }
+        *state = framed;
+        zoomByWheel(*state, 2);
+        EXPECT_NEAR(state->cameraZ - framed.cameraZ, 0.2f * framed.sceneSize, 1e-3 * framed.sceneSize);
+        *state = framed;
+        pressLeft(*state, {0, 0}, false, false);
+        pressRight(*state, {0, 0}, false);
+        applyMouseMove(*state, {0, 256}, 300);
+        EXPECT_NEAR(framed.cameraZ - state->cameraZ, framed.sceneSize, 1e-3 * framed.sceneSize);
+    }
 }
 
 TEST(GestureRules, LeftReleaseWhileRightHeldPicksNothingAndEndsTheBand)
 {
     ViewState state;
-    pressLeft(state, {0, 0});
-    applyMouseMove(state, {5, 5});
-    pressRight(state, {5, 5});
+    pressLeft(state, {0, 0}, true, false);
+    applyMouseMove(state, {5, 5}, 300);
+    pressRight(state, {5, 5}, false);
     EXPECT_FALSE(leftReleasePicks(state));
     endLeftGesture(state);
     EXPECT_EQ(state.leftDown, 0);
@@ -80,6 +148,17 @@ TEST(GestureRules, LeftReleaseWhileRightHeldPicksNothingAndEndsTheBand)
     EXPECT_EQ(state.rightDown, 1);
     endRightGesture(state);
     EXPECT_TRUE(leftReleasePicks(state));
+}
+
+TEST(PlaybackRules, ASequencesRateIsReadRoundedAndKeptToTheDialogsRange)
+{
+    const struct {
+        const char* rate;
+        int want;
+    } cases[] = {{"15", 15}, {"30.0", 30}, {"7.5", 8}, {"0.2", 1}, {"250", 60}, {"", 0},
+                 {"fast", 0}, {"12fps", 0}, {"-5", 0}, {".", 0}, {"99999999999999999999", 60}};
+    for (const auto& c : cases)
+        EXPECT_EQ(sequenceFramesPerSecond(MeshSequence("Walk", 0, 8, c.rate)), c.want) << c.rate;
 }
 
 TEST(ViewStateRules, InitResetsCameraAndRateButKeepsToggles)
@@ -178,6 +257,7 @@ TEST(PickRules, HitsBecomeListChanges)
         {"band replaces", 1, 0, 0, 3, {"only 9", "select 9", "select 4", "select 7"}},
         {"band with Ctrl adds", 1, 1, 0, 2, {"select 9", "select 4"}},
         {"band with Shift removes", 1, 0, 1, 2, {"deselect 9", "deselect 4"}},
+        {"band with Ctrl and Shift replaces", 1, 1, 1, 2, {"only 9", "select 9", "select 4"}},
     };
     for (const HitCase& c : cases) {
         ViewState state;

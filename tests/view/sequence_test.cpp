@@ -82,7 +82,7 @@ TEST_F(SequenceTest, AShortAnimationFileStepsOnlyThroughTheFramesRead)
 {
     showSequencedModel(store, *view);
     writeU16LE(&store.animHeader.bytes[0], 40);
-    view->ShowNewModel();
+    showNewModelKeepingCamera();
     EXPECT_EQ(view->GetTitle(), "View of Model - frame 0 of 36 read (header: 40)");
     view->OnAnimBack();
     EXPECT_EQ(store.currentFrame, 35);
@@ -104,7 +104,7 @@ TEST_F(SequenceTest, AnotherModelStartsWithAllFrames)
     view->OnAnimSequence(0);
     store.package.sequences.clear();
     store.currentFrame = 0;
-    view->ShowNewModel();
+    showNewModelKeepingCamera();
     EXPECT_EQ(view->ChosenSequence(), nullptr);
     EXPECT_EQ(sequenceMenu(*view)->GetMenuItemCount(), 1u);
     EXPECT_TRUE(sequenceMenu(*view)->FindItemByPosition(0)->IsChecked());
@@ -113,7 +113,7 @@ TEST_F(SequenceTest, AnotherModelStartsWithAllFrames)
     EXPECT_EQ(view->GetTitle(), "View of Model - frame 35 of 36");
 
     store.modelOpen = false;
-    view->ShowNewModel();
+    showNewModelKeepingCamera();
     EXPECT_EQ(view->GetTitle(), "View of Model");
 }
 
@@ -136,7 +136,7 @@ TEST_F(SequenceTest, TheMeshMenuChoosesTheMeshAndAnUnmirroredOneIsDrawnMirrored)
     left.unmirror = true;
     left.sequences = {{"Wave", 1, 1}, {"Rest", 0, 1}};
     attachPackage(store, {right, left});
-    view->ShowNewModel();
+    showNewModelKeepingCamera();
     ASSERT_EQ(meshMenu(*view)->GetMenuItemCount(), 2u);
     EXPECT_EQ(meshMenu(*view)->FindItemByPosition(0)->GetItemLabel(), "RightArm");
     EXPECT_EQ(meshMenu(*view)->FindItemByPosition(1)->GetItemLabel(), "LeftArm (unmirrored)");
@@ -161,7 +161,7 @@ TEST_F(SequenceTest, TheMeshMenuChoosesTheMeshAndAnUnmirroredOneIsDrawnMirrored)
 
     // Outside a package there is nothing to choose.
     attachPackage(store, {});
-    view->ShowNewModel();
+    showNewModelKeepingCamera();
     EXPECT_EQ(meshMenu(*view)->GetMenuItemCount(), 0u);
     EXPECT_FALSE(view->GetMenuBar()->FindItem(ID_ANIM_MESH)->IsEnabled());
 }

@@ -97,7 +97,7 @@ protected:
     // Opens the model as the main window does and draws it.
     void redraw()
     {
-        view->ShowNewModel();
+        showNewModelKeepingCamera();
         buildFrameVertices(store, frameVertices);
         view->DrawScene(false);
     }
@@ -258,7 +258,7 @@ TEST_F(SkinsTest, AnUnmirroredMeshShowsTheSameSideOfItsFaces)
         std::array<Rgb, 2> seen;
         for (const bool unmirror : {false, true}) {
             store.package.unmirror = unmirror;
-            view->ShowNewModel();
+            showNewModelKeepingCamera();
             buildShownFrame(store, frameVertices);
             view->DrawScene(false);
             const auto at = project(kInside);

@@ -106,6 +106,18 @@ void ViewFixture::waitForCanvasSize(wxSize size)
     });
 }
 
+void ViewFixture::showNewModelKeepingCamera()
+{
+    const ViewState camera = viewState;
+    view->ShowNewModel();
+    viewState.rotX = camera.rotX;
+    viewState.rotY = camera.rotY;
+    viewState.rotZ = camera.rotZ;
+    viewState.cameraX = camera.cameraX;
+    viewState.cameraY = camera.cameraY;
+    viewState.cameraZ = camera.cameraZ;
+}
+
 void ViewFixture::selectInList(std::set<int> rows)
 {
     owner.selected = std::move(rows);

@@ -62,6 +62,9 @@ protected:
     void selectInList(std::set<int> rows);
     // Pumps until the canvas has size on the screen, its GL drawable too.
     void waitForCanvasSize(wxSize size);
+    // ShowNewModel, as an open does, with the camera the test set put back:
+    // an open frames the model in a view of its own.
+    void showNewModelKeepingCamera();
 
     // Back buffer after the last DrawScene, GL window coordinates (origin bottom left).
     Rgb pixelAt(int x, int y);

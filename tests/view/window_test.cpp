@@ -26,11 +26,11 @@ TEST_F(ViewWindow, OwnedFrameWithTitleAndWholeMenu)
         {ID_DISPLAY_WIREFRAME, "&Wireframe"}, {ID_DISPLAY_SOLID, "&Solid"},
         {ID_DISPLAY_BBOX, "&Bounding Box"},   {ID_DISPLAY_ANTIALIAS, "Antialiased &Lines"},
         {ID_ANIM_PLAY, "&Play"},              {ID_ANIM_PAUSE, "Pa&use"},
-        {ID_ANIM_STOP, "&Stop"},              {ID_ANIM_FORWARD, "1 Frame &Forward"},
-        {ID_ANIM_BACK, "1 Frame &Back"},      {ID_ANIM_SPEED, "P&layback Speed..."},
+        {ID_ANIM_STOP, "&Stop"},              {ID_ANIM_FORWARD, "1 Frame &Forward\t."},
+        {ID_ANIM_BACK, "1 Frame &Back\t,"},      {ID_ANIM_SPEED, "P&layback Speed..."},
         {ID_DISPLAY_FRAME_MODEL, "&Frame Model\tF"}, {ID_DISPLAY_RESET_VIEW, "&Reset View\tHome"},
         {ID_DISPLAY_TEXTURED, "&Textured"},   {ID_DISPLAY_COLOUR_BY_MATERIAL, "Colour by &Material"},
-        {ID_ANIM_MESH, "&Mesh"},
+        {ID_ANIM_MESH, "&Mesh"},              {ID_ANIM_PLAY_PAUSE, "Play &or Pause\tSpace"},
     };
     for (const auto& [id, label] : items) {
         wxMenuItem* item = menu->FindItem(id);
@@ -42,7 +42,7 @@ TEST_F(ViewWindow, OwnedFrameWithTitleAndWholeMenu)
             << label;
     }
     EXPECT_EQ(menu->GetMenu(0)->GetMenuItemCount(), 10u);
-    EXPECT_EQ(menu->GetMenu(1)->GetMenuItemCount(), 10u);
+    EXPECT_EQ(menu->GetMenu(1)->GetMenuItemCount(), 11u);
 }
 
 TEST_F(ViewWindow, MenuCommandsReachTheirHandlers)
