@@ -60,6 +60,14 @@ FrameRange shownFrames(const ModelStore& store, const MeshSequence* sequence)
     return FrameRange{store.currentFrame, 1};
 }
 
+float referenceHalfSide(float sceneSize)
+{
+    float half = 1.0f;
+    while (half < sceneSize / 2.0f && half < 1e30f)
+        half *= 2.0f;
+    return half;
+}
+
 void threeQuarterView(ViewState& state)
 {
     state.rotX = kThreeQuarterTilt;

@@ -21,6 +21,10 @@ std::optional<ModelBox> modelBox(const ModelStore& store, FrameRange frames);
 // in the picture while it plays; the frame on show for every frame.
 FrameRange shownFrames(const ModelStore& store, const MeshSequence* sequence);
 
+// Half the side of the reference cube drawn about the origin: the power of
+// two nearest above half the framed scene's size, so it reads as a scale.
+float referenceHalfSide(float sceneSize);
+
 // The angles a new model opens with: seen from the front and one side, a
 // little from above, the model's z up.
 void threeQuarterView(ViewState& state);

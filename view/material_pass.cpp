@@ -134,7 +134,7 @@ void MaterialPass::drawBuckets(int kind, const MaterialScene& scene, bool textur
                 const std::vector<std::uint32_t>& faces = buckets_[bucketOf(kind, twoSided, unlit, material)];
                 if (faces.empty())
                     continue;
-                const GLuint texture = textured ? scene.skins.textureFor(material) : 0;
+                const GLuint texture = textured ? scene.skins.textureFor(material, kind == Masked) : 0;
                 if (texture != 0) {
                     glEnable(GL_TEXTURE_2D);
                     glBindTexture(GL_TEXTURE_2D, texture);
@@ -149,15 +149,13 @@ void MaterialPass::drawBuckets(int kind, const MaterialScene& scene, bool textur
     }
 }
 
-void MaterialPass::draw(const float* corners, std::size_t faces, const MaterialScene& scene, bool textured)
+void MaterialPass::draw(const float* normals, std::size_t faces, const MaterialScene& scene, bool textured)
 {
     faces = std::min(faces, scene.triangles.size());
     sortFaces(faces, scene, textured);
 
-    // Each corner is lit as if its normal pointed from the origin through it,
-    // as in the plain solid pass.
     glEnableClientState(GL_NORMAL_ARRAY);
-    glNormalPointer(GL_FLOAT, 0, corners);
+    glNormalPointer(GL_FLOAT, 0, normals);
     if (textured) {
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
         glTexCoordPointer(2, GL_FLOAT, 0, texCoords_.data());

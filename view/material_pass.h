@@ -22,11 +22,11 @@ struct MaterialScene {
 
 class MaterialPass {
 public:
-    // corners: the frame's corner positions, nine floats per face, for faces
-    // [0, faces), already the vertex array. textured: skins where there are;
-    // else flat colours only. Leaves depth test on, lighting on, and no
-    // texture, blend or culling.
-    void draw(const float* corners, std::size_t faces, const MaterialScene& scene, bool textured);
+    // For faces [0, faces) of the vertex array already set; normals: nine
+    // floats per face. textured: skins where there are; else flat colours
+    // only. Leaves depth test on, lighting on, and no texture, blend or
+    // culling; the front face as the scene winds.
+    void draw(const float* normals, std::size_t faces, const MaterialScene& scene, bool textured);
 
 private:
     void sortFaces(std::size_t faces, const MaterialScene& scene, bool textured);

@@ -277,7 +277,9 @@ void CModelViewDialog::DrawScene(bool withBand)
         skins_.load(store_.package);
         skinsStale_ = false;
     }
-    const MaterialScene materials{store_.triangles, highlights_, skins_, shownFacesWindReversed(store_)};
+    const bool windReversed = shownFacesWindReversed(store_);
+    sceneBuffers_.updateNormals(frameVertices_, !windReversed);
+    const MaterialScene materials{store_.triangles, highlights_, skins_, windReversed};
     drawScene(SceneInput{state_, frameVertices_, sceneBuffers_, store_.modelOpen, &materialPass_, &materials},
               withBand, size.y);
     canvas_->SwapBuffers();

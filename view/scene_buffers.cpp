@@ -1,5 +1,7 @@
 #include "scene_buffers.h"
 
+#include "face_normals.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -45,6 +47,11 @@ void SceneBuffers::update(const std::vector<MeshTriangle>& triangles, std::size_
     for (std::int32_t face : highlights.faces())
         setHighlighted(static_cast<std::size_t>(face), true);
     shownFaces_ = highlights.faces();
+}
+
+void SceneBuffers::updateNormals(const std::vector<float>& corners, bool frontClockwise)
+{
+    faceNormals(corners, frontClockwise, normals_);
 }
 
 bool SceneBuffers::sameModel(const std::vector<MeshTriangle>& triangles, std::size_t faces) const

@@ -29,6 +29,10 @@ public:
 
     // Three floats per corner, nine per face, in face order.
     const std::vector<float>& cornerColours() const { return cornerColours_; }
+    // The faces' normals for the frame on show (see face_normals.h); set again
+    // for each picture, as the frame may have changed.
+    void updateNormals(const std::vector<float>& corners, bool frontClockwise);
+    const std::vector<float>& normals() const { return normals_; }
     // Pairs of corner indices into the frame buffer (3 per face): edges of
     // no highlighted face, and edges of at least one.
     const std::vector<std::uint32_t>& plainEdges() const { return lists_[0].corners; }
@@ -55,6 +59,7 @@ private:
     std::vector<std::uint32_t> listSlot_;     // per edge: its place in its list
     EdgeList lists_[2];
     std::vector<float> cornerColours_;
+    std::vector<float> normals_;
     std::vector<std::uint8_t> shown_;         // per face: drawn highlighted
     std::vector<std::int32_t> shownFaces_;    // the faces drawn highlighted, as the set listed them
 };

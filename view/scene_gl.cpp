@@ -1,11 +1,15 @@
 #include "scene_gl.h"
 
+#include "camera_fit.h"
 #include "gl_headers.h"
 #include "view_camera.h"
 
 namespace {
 
-constexpr GLfloat kCube = 128.0f;
+// A light at the eye, shining along the view: every face the eye sees is
+// lit by its turn toward the eye, wherever it lies.
+constexpr GLfloat kHeadlight[] = {0.0f, 0.0f, 1.0f, 0.0f};
+constexpr GLfloat kAmbient[] = {0.3f, 0.3f, 0.3f, 1.0f};
 constexpr GLfloat kClearAlpha = 5000.0f; // GL clamps it to 1
 // Just behind the near plane: a line exactly on it is lost to clipping by rounding.
 constexpr GLdouble kBandDepth = 1e-3;
@@ -21,9 +25,9 @@ void clearScene()
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void drawReferenceCube()
+// Half side c about the origin.
+void drawReferenceCube(GLfloat c)
 {
-    const GLfloat c = kCube;
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
 
@@ -68,14 +72,13 @@ void drawReferenceCube()
     glEnd();
 }
 
-// Each corner is lit as if its normal pointed from the origin through it: the
-// corner positions serve as the normals too.
+// Each face lit by its own normal.
 void drawSolidPass(const SceneInput& scene, std::size_t faces)
 {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHTING);
     glEnableClientState(GL_NORMAL_ARRAY);
-    glNormalPointer(GL_FLOAT, 0, scene.vertices.data());
+    glNormalPointer(GL_FLOAT, 0, scene.buffers.normals().data());
     glEnableClientState(GL_COLOR_ARRAY);
     glColorPointer(3, GL_FLOAT, 0, scene.buffers.cornerColours().data());
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(3 * faces));
@@ -99,6 +102,27 @@ void drawWireframePass(const SceneInput& scene)
     glDisable(GL_LIGHTING);
     drawEdges(scene.buffers.plainEdges(), false);
     drawEdges(scene.buffers.highlightedEdges(), true);
+}
+
+// Without the wireframe the selected faces' edges still show, over
+// everything, so a selected face behind others is seen too.
+void drawSelectionOutline(const SceneInput& scene)
+{
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    drawEdges(scene.buffers.highlightedEdges(), true);
+}
+
+// Smoothed lines give their edge pixels a part coverage in alpha: blending
+// turns that into soft edges.
+void blendSmoothLines(bool antialias)
+{
+    if (antialias) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
 }
 
 // The dashed rectangle between the press point and the pointer, on the near plane.
@@ -160,7 +184,10 @@ void initGlState(int width, int height, bool antialias)
     glShadeModel(GL_SMOOTH);
     glPolygonMode(GL_FRONT, GL_FILL);
     glEnable(GL_COLOR_MATERIAL);
-    glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
+    // Both sides lit: faces drawn from both sides show their back lit too.
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, kAmbient);
+    glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT0);
     if (antialias) {
@@ -184,20 +211,34 @@ void initGlState(int width, int height, bool antialias)
 void drawScene(const SceneInput& scene, bool withBand, int clientHeight)
 {
     clearScene();
+    // Given in eye coordinates, the light stays at the eye however the model turns.
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glLightfv(GL_LIGHT0, GL_POSITION, kHeadlight);
     loadModelTransform(scene.state);
-    if (scene.state.boundingBoxOn)
-        drawReferenceCube();
+    // Which side of a face is its front decides which side two-sided light takes.
+    glFrontFace(scene.materials && scene.materials->windReversed ? GL_CCW : GL_CW);
+    if (scene.state.boundingBoxOn) {
+        blendSmoothLines(scene.state.antialiasOn != 0);
+        drawReferenceCube(referenceHalfSide(scene.state.sceneSize));
+        glDisable(GL_BLEND);
+    }
     if (hasModel(scene)) {
         const std::size_t faces = scene.vertices.size() / kFloatsPerFace;
         glEnableClientState(GL_VERTEX_ARRAY);
         glVertexPointer(3, GL_FLOAT, 0, scene.vertices.data());
         const bool byMaterial = scene.state.texturedOn || scene.state.colourByMaterialOn;
         if (scene.state.solidOn && byMaterial && scene.materialPass && scene.materials)
-            scene.materialPass->draw(scene.vertices.data(), faces, *scene.materials, scene.state.texturedOn != 0);
+            scene.materialPass->draw(scene.buffers.normals().data(), faces, *scene.materials,
+                                     scene.state.texturedOn != 0);
         else if (scene.state.solidOn)
             drawSolidPass(scene, faces);
+        blendSmoothLines(scene.state.antialiasOn != 0);
         if (scene.state.wireframeOn)
             drawWireframePass(scene);
+        else
+            drawSelectionOutline(scene);
+        glDisable(GL_BLEND);
         glDisableClientState(GL_VERTEX_ARRAY);
     }
     if (withBand)

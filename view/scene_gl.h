@@ -10,7 +10,7 @@
 struct SceneInput {
     const ViewState& state;
     const FrameVertexBuffer& vertices;
-    const SceneBuffers& buffers; // up to date with the vertices
+    const SceneBuffers& buffers; // up to date with the vertices, normals too
     bool modelOpen;
     // For Textured and Colour by Material; without them the plain solid pass.
     MaterialPass* materialPass = nullptr;

@@ -25,6 +25,22 @@ GLuint uploadTexture(const SkinImage& skin)
     return name;
 }
 
+// The skin with its see-through texels transparent black; none when it has none.
+std::optional<SkinImage> maskedCopy(const SkinImage& skin)
+{
+    SkinImage masked = skin;
+    bool any = false;
+    for (std::size_t texel = 0; texel + 3 < masked.rgba.size(); texel += 4) {
+        if (masked.rgba[texel + 3] != 0)
+            continue;
+        any = true;
+        masked.rgba[texel] = masked.rgba[texel + 1] = masked.rgba[texel + 2] = 0;
+    }
+    if (!any)
+        return std::nullopt;
+    return masked;
+}
+
 } // namespace
 
 void SkinTextures::load(const PackageInfo& package)
@@ -47,20 +63,29 @@ void SkinTextures::load(const PackageInfo& package)
         if (const std::optional<SkinImage> skin = decodeSkinImage(*file, side)) {
             budget -= textureBytes({skin->width, skin->height});
             textures_[static_cast<std::size_t>(slot.material)] = uploadTexture(*skin);
+            // The masked copy within what is left; past it masked faces take the plain one.
+            const std::optional<SkinImage> masked = maskedCopy(*skin);
+            if (masked && textureBytes({skin->width, skin->height}) <= budget) {
+                budget -= textureBytes({skin->width, skin->height});
+                maskedTextures_[static_cast<std::size_t>(slot.material)] = uploadTexture(*masked);
+            }
         }
     }
 }
 
 void SkinTextures::clear()
 {
-    for (unsigned int& name : textures_) {
-        if (name != 0)
-            glDeleteTextures(1, &name);
-        name = 0;
+    for (auto* names : {&textures_, &maskedTextures_}) {
+        for (unsigned int& name : *names) {
+            if (name != 0)
+                glDeleteTextures(1, &name);
+            name = 0;
+        }
     }
 }
 
 void SkinTextures::forget()
 {
     textures_.fill(0);
+    maskedTextures_.fill(0);
 }

@@ -22,9 +22,17 @@ public:
     // The textures went with their context: only the names are dropped.
     void forget();
     // The GL texture name; 0 when the material has no skin that loaded.
-    unsigned int textureFor(int material) const { return textures_[static_cast<std::size_t>(material & 0xFF)]; }
+    // masked: the copy for masked faces, whose see-through texels are black
+    // as well, so filtering blends no index-0 colour into the edges of the
+    // holes (the same texture when the skin has no see-through texel).
+    unsigned int textureFor(int material, bool masked = false) const
+    {
+        const std::size_t slot = static_cast<std::size_t>(material & 0xFF);
+        return masked && maskedTextures_[slot] != 0 ? maskedTextures_[slot] : textures_[slot];
+    }
 
 private:
     // GL names, held without the GL headers so windows that own one need none.
     std::array<unsigned int, kMaterialNumbers> textures_{};
+    std::array<unsigned int, kMaterialNumbers> maskedTextures_{};
 };

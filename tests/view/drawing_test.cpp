@@ -103,6 +103,13 @@ TEST_F(DrawingTest, ReferenceCubeMidPlanesAndAxesInTheirColours)
     EXPECT_TRUE(colourAt(Vec3f{0, 0, 64}, Rgb{255, 0, 0}));
     EXPECT_TRUE(colourAt(Vec3f{0, 64, 0}, Rgb{0, 255, 0}));
     EXPECT_TRUE(colourAt(Vec3f{64, 0, 0}, Rgb{0, 0, 255}));
+
+    // Framed on a small model, the cube and axes shrink to its size.
+    viewState.sceneSize = 20;
+    viewState.cameraZ = -40;
+    view->DrawScene(false);
+    EXPECT_TRUE(colourAt(Vec3f{8, -16, -16}, kCubeEdge));
+    EXPECT_TRUE(colourAt(Vec3f{0, 0, 8}, Rgb{255, 0, 0}));
 }
 
 TEST_F(DrawingTest, WithoutAnOpenModelOnlyTheCubeIsDrawn)
@@ -291,6 +298,60 @@ TEST_F(DrawingTest, AntialiasedLinesTakeEffectAtOnce)
     EXPECT_TRUE(glIsEnabled(GL_LINE_SMOOTH));
     view->OnDisplayAntialias();
     EXPECT_FALSE(glIsEnabled(GL_LINE_SMOOTH));
+}
+
+// The wireframe of one slanted face: plain lines have only the wire's colour
+// and black; smoothed ones blend their edge pixels into shades between.
+TEST_F(DrawingTest, AntialiasedLinesAreBlendedIntoSoftEdges)
+{
+    viewState.boundingBoxOn = viewState.solidOn = 0;
+    showModel({{Triangle{Vec3f{-60, -45, 20}, Vec3f{70, -20, 20}, Vec3f{-10, 55, 20}}}});
+    for (const bool smooth : {false, true}) {
+        viewState.antialiasOn = smooth ? 1 : 0;
+        view->InitGlState();
+        view->DrawScene(false);
+        const std::vector<Rgb> pixels = readBlock(0, 0, kWidth, kHeight);
+        const auto between = std::count_if(pixels.begin(), pixels.end(), [](const Rgb& p) {
+            return p != kBlack && p != kWire && p[2] > 0 && p[2] < kWire[2];
+        });
+        if (smooth)
+            EXPECT_GT(between, 100) << "soft edges";
+        else
+            EXPECT_EQ(between, 0) << "hard edges";
+    }
+}
+
+// With Wireframe off a selected face that others cover still shows its red
+// outline; one that nothing covers its red fill.
+TEST_F(DrawingTest, SelectedFacesShowWithTheWireframeOffBehindOthersToo)
+{
+    solidOnly(viewState);
+    const Triangle behind{Vec3f{-20, -20, -20}, Vec3f{20, -20, -20}, Vec3f{0, 20, -20}};
+    showModel({{kFrontFace, behind}});
+    const Vec3f edge{0, -20, -20}; // on the hidden face's lower edge, inside the front face
+    ASSERT_FALSE(colourAt(edge, kWireRed));
+    selectInList({1});
+    view->DrawScene(false);
+    EXPECT_TRUE(colourAt(edge, kWireRed));
+}
+
+// The light comes from the eye: a face lying flat through the origin, turned
+// toward the eye, is lit as brightly as one far from it; and a face seen
+// edge-on to the old light from the origin is not dark.
+TEST_F(DrawingTest, AFlatFaceThroughTheOriginIsLitFromTheEye)
+{
+    solidOnly(viewState);
+    const Triangle throughOrigin{Vec3f{-40, -40, 0}, Vec3f{40, -40, 0}, Vec3f{0, 40, 0}};
+    showModel({{throughOrigin}});
+    const Rgb atOrigin = pixelAt(kWidth / 2, kHeight / 2);
+    EXPECT_GT(atOrigin[2], 150) << "lit, not almost black";
+    showModel({{kFrontFace}});
+    const Rgb far = pixelAt(kWidth / 2, kHeight / 2);
+    EXPECT_NEAR(atOrigin[2], far[2], 2);
+    // Turned away from the eye, it is lit from its other side the same.
+    viewState.rotX = 180;
+    showModel({{throughOrigin}});
+    EXPECT_NEAR(pixelAt(kWidth / 2, kHeight / 2)[2], far[2], 2);
 }
 
 } // namespace

@@ -150,6 +150,14 @@ TEST(GestureRules, LeftReleaseWhileRightHeldPicksNothingAndEndsTheBand)
     EXPECT_TRUE(leftReleasePicks(state));
 }
 
+TEST(CameraRules, TheReferenceCubeIsAPowerOfTwoAboutTheFramedScene)
+{
+    EXPECT_EQ(referenceHalfSide(kReferenceSize), 128.0f) << "the cube of a scene nothing framed yet";
+    EXPECT_EQ(referenceHalfSide(20.0f), 16.0f);
+    EXPECT_EQ(referenceHalfSide(1.0f), 1.0f);
+    EXPECT_EQ(referenceHalfSide(3000.0f), 2048.0f);
+}
+
 TEST(PlaybackRules, ASequencesRateIsReadRoundedAndKeptToTheDialogsRange)
 {
     const struct {

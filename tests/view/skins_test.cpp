@@ -177,6 +177,28 @@ TEST_F(SkinsTest, FacesShowTheirSkinsColoursAndMaskedIndexZeroIsSeeThrough)
     }
 }
 
+// A masked face magnified across the edge between blue (index 2) and its
+// see-through quadrant (index 0, magenta): filtering blends blue into black
+// there, never into index 0's colour.
+TEST_F(SkinsTest, AMaskedHoleHasNoFringeOfIndexZerosColour)
+{
+    viewState.texturedOn = 1;
+    fillModel(store, {{kFrontFace}});
+    setSkin(0, writeFile("quadrants.pcx", quadrantSkin()));
+    setFace(0, kMasked | kUnlit, 0, {140, 200, 196, 60, 250, 200});
+    redraw();
+    const std::vector<Rgb> pixels = readBlock(0, 0, kWidth, kHeight);
+    const auto blue = std::count(pixels.begin(), pixels.end(), kBlue);
+    const auto tinted = std::count_if(pixels.begin(), pixels.end(), [](const Rgb& p) { return p[0] > 80; });
+    EXPECT_GT(blue, 200);
+    EXPECT_EQ(tinted, 0) << "pixels with index 0's red in them";
+    // A face of the same skin that is not masked still shows index 0 as its colour.
+    setFace(0, kNormal | kUnlit, 0, {140, 200, 196, 60, 250, 200});
+    redraw();
+    const std::vector<Rgb> plain = readBlock(0, 0, kWidth, kHeight);
+    EXPECT_GT(std::count(plain.begin(), plain.end(), kMagenta), 200);
+}
+
 TEST_F(SkinsTest, TranslucentAddsAndModulatedMultiplies)
 {
     const Rgb behind{100, 50, 20};
