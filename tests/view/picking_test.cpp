@@ -164,6 +164,55 @@ TEST_F(Picking, DragsTurnTheModelAndMoveTheCamera)
     EXPECT_FALSE(view->Canvas()->HasCapture());
 }
 
+TEST_F(Picking, LeftDragTurnsMiddleDragPansTheWheelTravelsAndAClickStillPicks)
+{
+    load({faceAt(-40, 0, 0, 25), faceAt(40, 0, 0, 25)});
+    view->OnDisplayFrameModel();
+    selectInList({0});
+    const ViewState framed = viewState;
+
+    // A left drag turns the model and picks nothing at its release.
+    const int syncs = owner.syncs;
+    mouse(wxEVT_LEFT_DOWN, 200, 150, true, false);
+    mouse(wxEVT_MOTION, 240, 130, true, false);
+    mouse(wxEVT_LEFT_UP, 240, 130, false, false);
+    EXPECT_FLOAT_EQ(viewState.rotZ, framed.rotZ + 20);
+    EXPECT_FLOAT_EQ(viewState.rotX, framed.rotX - 10);
+    EXPECT_EQ(owner.selected, Rows({0}));
+    EXPECT_EQ(owner.syncs, syncs);
+    EXPECT_FALSE(view->Canvas()->HasCapture());
+
+    // The middle button moves the camera sideways, the angles kept.
+    const ViewState turned = viewState;
+    for (const wxEventType type : {wxEVT_MIDDLE_DOWN, wxEVT_MOTION, wxEVT_MIDDLE_UP}) {
+        wxMouseEvent event(type);
+        event.SetEventObject(view->Canvas());
+        event.SetPosition(type == wxEVT_MIDDLE_DOWN ? wxPoint(200, 150) : wxPoint(230, 150));
+        event.m_middleDown = type != wxEVT_MIDDLE_UP;
+        view->Canvas()->HandleWindowEvent(event);
+    }
+    EXPECT_GT(viewState.cameraX, turned.cameraX);
+    EXPECT_EQ(viewState.cameraZ, turned.cameraZ);
+    EXPECT_EQ(viewState.rotZ, turned.rotZ);
+    EXPECT_FALSE(view->Canvas()->HasCapture());
+
+    // A notch of the wheel toward the model: a tenth of its size nearer.
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.SetEventObject(view->Canvas());
+    wheel.m_wheelRotation = 120;
+    wheel.m_wheelDelta = 120;
+    wheel.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
+    const float before = viewState.cameraZ;
+    view->Canvas()->HandleWindowEvent(wheel);
+    EXPECT_FLOAT_EQ(viewState.cameraZ, before + 0.1f * framed.sceneSize);
+
+    // A plain click still picks.
+    view->OnDisplayFrameModel();
+    const wxPoint right = clientOfFace(1);
+    click(right.x, right.y);
+    EXPECT_EQ(owner.selected, Rows({1}));
+}
+
 // The whole way from the X server: pointer motion and a button press.
 TEST_F(Picking, RealPointerClickSelectsTheFace)
 {

@@ -187,6 +187,62 @@ TEST_F(Playback, SpeedOkWhilePlayingRestartsAtTheNewRate)
     view->StopPlayback();
 }
 
+TEST_F(Playback, ASequencesRateIsTheRateUntilPlaybackSpeedSetsOne)
+{
+    loadAnimation();
+    store.package.sequences = {{"Fast", 0, 10, "50"}, {"Plain", 10, 10}};
+    showNewModelKeepingCamera();
+    view->OnAnimSequence(0);
+    EXPECT_EQ(view->PlaybackRate(), 50);
+    view->OnAnimPlay();
+    EXPECT_EQ(view->PlaybackInterval(), 20);
+    // Another sequence while playing: its rate (none: the set one) at once.
+    view->OnAnimSequence(1);
+    EXPECT_TRUE(view->IsPlaying());
+    EXPECT_EQ(view->PlaybackInterval(), 40);
+    view->OnAnimSequence(0);
+    EXPECT_EQ(view->PlaybackInterval(), 20);
+    view->StopPlayback();
+
+    // The dialog shows the sequence's rate, and what it sets holds over it.
+    int shown = 0;
+    runSpeedDialog([&shown](CPlaybackSpeedDialog& dialog) {
+        shown = dialog.fpsValue;
+        pressArrow(dialog, 49);
+        pressArrow(dialog, 48);
+        press(dialog, wxID_OK);
+    });
+    EXPECT_EQ(shown, 50);
+    EXPECT_EQ(viewState.framesPerSecond, 48);
+    EXPECT_EQ(view->PlaybackRate(), 48);
+    view->OnAnimPlay();
+    EXPECT_EQ(view->PlaybackInterval(), 20);
+    view->StopPlayback();
+    // Chosen again, the sequence brings its own rate back.
+    view->OnAnimSequence(0);
+    EXPECT_EQ(view->PlaybackRate(), 50);
+}
+
+TEST_F(Playback, SpaceCommaAndPeriodPlayPauseAndStep)
+{
+    loadAnimation();
+    store.currentFrame = 5;
+    key(wxEVT_KEY_DOWN, '.');
+    expectShowing(6);
+    key(wxEVT_KEY_DOWN, ',');
+    key(wxEVT_KEY_DOWN, ',');
+    expectShowing(4);
+    key(wxEVT_KEY_DOWN, WXK_SPACE);
+    EXPECT_TRUE(view->IsPlaying());
+    key(wxEVT_KEY_DOWN, WXK_SPACE);
+    EXPECT_FALSE(view->IsPlaying());
+    // From the menu's accelerator, as where the toolkit gives it to the menu.
+    wxCommandEvent playPause(wxEVT_MENU, ID_ANIM_PLAY_PAUSE);
+    view->ProcessWindowEvent(playPause);
+    EXPECT_TRUE(view->IsPlaying());
+    view->StopPlayback();
+}
+
 TEST_F(Playback, SpeedOkWhilePausedStartsNothing)
 {
     runSpeedDialog([](CPlaybackSpeedDialog& dialog) {
