@@ -672,9 +672,17 @@ void CModelViewDialog::OnAnimPlayPause()
         OnAnimPlay();
 }
 
+// A tick while the last frame still waits for its picture is skipped: the
+// picture follows at idle, after the input that came meanwhile, so a slow
+// picture slows the playback, never the editor. A tick that was on its way
+// when playback stopped steps nothing.
 void CModelViewDialog::OnTimer()
 {
-    StepAndRedraw(FrameStep::Next);
+    if (!timer_->IsRunning() || redrawPending_)
+        return;
+    stepFrame(store_, frameVertices_, FrameStep::Next, ChosenSequence());
+    UpdateTitle();
+    RequestRedraw();
 }
 
 void CModelViewDialog::OnAnimPause()

@@ -5,6 +5,7 @@
 #include "pointer_input.h"
 #include "view_ids.h"
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/spinbutt.h>
 #include <wx/textctrl.h>
@@ -91,16 +92,20 @@ TEST_F(Playback, TicksStepForwardAndPauseKeepsTheFrame)
     viewState.framesPerSecond = 60;
     view->OnAnimPlay();
     EXPECT_EQ(store.currentFrame, 0) << "Play itself does not step";
+    // Each tick's picture drawn before the next, as the event loop's idle time does.
     ASSERT_TRUE(ticks->Fire());
     expectShowing(1);
+    wxTheApp->ProcessIdle();
     ASSERT_TRUE(ticks->Fire());
     expectShowing(2);
+    wxTheApp->ProcessIdle();
     view->OnAnimPause();
     EXPECT_FALSE(ticks->Fire()) << "a paused animation gets no tick";
     expectShowing(2);
 
     view->OnAnimPlay();
     ASSERT_TRUE(ticks->Fire());
+    wxTheApp->ProcessIdle();
     view->OnAnimPause();
     expectShowing(3);
 
@@ -241,6 +246,27 @@ TEST_F(Playback, SpaceCommaAndPeriodPlayPauseAndStep)
     view->ProcessWindowEvent(playPause);
     EXPECT_TRUE(view->IsPlaying());
     view->StopPlayback();
+}
+
+TEST_F(Playback, ATickWhileAFrameWaitsForItsPictureIsSkippedAndNoneStepsAfterPause)
+{
+    loadAnimation();
+    view->OnAnimPlay();
+    ASSERT_TRUE(ticks->Fire());
+    expectShowing(1);
+    ASSERT_TRUE(ticks->Fire());
+    ASSERT_TRUE(ticks->Fire());
+    expectShowing(1); // its picture not drawn yet
+    wxTheApp->ProcessIdle();
+    ASSERT_TRUE(ticks->Fire());
+    expectShowing(2);
+    wxTheApp->ProcessIdle();
+    view->OnAnimPause();
+    // A tick the event loop had already queued when playback stopped.
+    wxTimer identity(view, PLAYBACK_TIMER_ID);
+    wxTimerEvent late(identity);
+    view->ProcessWindowEvent(late);
+    expectShowing(2);
 }
 
 TEST_F(Playback, SpeedOkWhilePausedStartsNothing)

@@ -1,5 +1,7 @@
 #include "view_fixture.h"
 
+#include <wx/app.h>
+
 #include "package_choice.h"
 #include "view_ids.h"
 
@@ -66,6 +68,7 @@ TEST_F(SequenceTest, ChoosingASequenceKeepsStepsAndPlayInsideIt)
     for (int i = 0; i < 30; ++i) {
         ASSERT_TRUE(ticks->Fire());
         ASSERT_EQ(store.currentFrame, 10 + (i + 2) % 8) << "tick " << i;
+        wxTheApp->ProcessIdle(); // the frame's picture, before the next tick
     }
     view->OnAnimStop();
     EXPECT_EQ(store.currentFrame, 10);
