@@ -42,6 +42,8 @@ public:
     // The picture is out of date: one DrawScene follows once the event loop
     // is idle, however many requests come before.
     void RequestRedraw();
+    // A picture was asked for and is not drawn yet.
+    bool RedrawPending() const { return redrawPending_; }
     // Fixed GL state and projection for the current client size.
     void InitGlState();
     void StopPlayback();

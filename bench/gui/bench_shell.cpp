@@ -25,10 +25,12 @@
 #include <wx/dialog.h>
 #include <wx/glcanvas.h>
 #include <wx/init.h>
+#include <wx/uiaction.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -119,6 +121,26 @@ void sendKey(wxWindow& window, wxEventType type, int keyCode, bool shiftDown)
     event.m_keyCode = keyCode;
     event.m_shiftDown = shiftDown;
     window.HandleWindowEvent(event);
+}
+
+// Runs the event loop until done() holds and the view has drawn what was
+// asked of it; the time since `start`, in ms (past 10 s: given up).
+double untilDrawn(CModelViewDialog& view, const std::function<bool()>& done, const wxStopWatch& start)
+{
+    while (!(done() && !view.RedrawPending()) && start.Time() < 10000) {
+        wxYield();
+        wxTheApp->ProcessIdle();
+    }
+    return static_cast<double>(start.TimeInMicro().GetValue()) / 1000.0;
+}
+
+// Lets the windows see the input sent so far.
+void letInputArrive()
+{
+    for (int i = 0; i < 5; ++i) {
+        settle();
+        wxMilliSleep(5);
+    }
 }
 
 std::string kb(double value)
@@ -310,6 +332,57 @@ public:
                   formatted("%.2fx", medianRatio(smooth, plain)), "-", "reported"});
     }
 
+    // Real keys through the X server into the real windows: Space plays,
+    // timed from one frame's step to the next one's picture over a second,
+    // and Space again pauses, from the key to playback stopped; beside one
+    // DrawScene of the same scene taken in the same round.
+    void realInput()
+    {
+        CModelViewDialog& view = main_.viewWindow();
+        wxGLCanvas& canvas = *view.Canvas();
+        view.Raise();
+        canvas.SetFocus();
+        const wxSize size = canvas.GetClientSize();
+        const wxPoint middle = canvas.ClientToScreen(wxPoint(size.x / 2, size.y / 2));
+        wxUIActionSimulator input;
+        std::vector<double> frame, pause, draw;
+        constexpr int kRealInputRuns = 7;
+        input.MouseMove(middle);
+        letInputArrive();
+        for (int run = 0; run < kRealInputRuns; ++run) {
+            draw.push_back(elapsedMs([&] { view.DrawScene(false); }));
+            const std::int32_t first = records_.store.currentFrame;
+            input.Char(WXK_SPACE);
+            const wxStopWatch playing;
+            int frames = 0;
+            std::int32_t shown = first;
+            while (playing.Time() < 1000) {
+                wxYield();
+                wxTheApp->ProcessIdle();
+                if (records_.store.currentFrame != shown) {
+                    shown = records_.store.currentFrame;
+                    ++frames;
+                }
+            }
+            frame.push_back(frames > 0 ? static_cast<double>(playing.Time()) / frames : 1000.0);
+            {
+                const wxStopWatch start;
+                input.Char(WXK_SPACE);
+                pause.push_back(untilDrawn(view, [&] { return !view.IsPlaying(); }, start));
+            }
+            letInputArrive();
+        }
+        const std::string model = faces() + " faces";
+        std::vector<double> drawPlus10;
+        for (double ms : draw)
+            drawPlus10.push_back(ms + 10.0);
+        printRow({"Playback (Space, real key), " + model + ": one frame to the next", formatted("%.2f ms", median(frame)),
+                  "one DrawScene", formatted("%.2f ms", median(draw)), formatted("%.2fx", medianRatio(frame, draw)),
+                  "-", "reported"});
+        printRatioRow("Pause (Space, real key) while playing, " + model + ": key to playback stopped", median(pause),
+                      "one DrawScene + 10 ms", median(drawPlus10), "ms", 1.0, medianRatio(pause, drawPlus10));
+    }
+
     // Reported: what the renderer keeps for the faces is its own.
     void peakMemory(const std::string& what, long peakKb, long emptyPeakKb)
     {
@@ -384,6 +457,7 @@ int run(const char* modelPath, long emptyPeakKb, bool facesHidden)
             figures.drawSceneWithoutSmoothing();
             figures.endToEnd();
             figures.listRange();
+            figures.realInput();
         }
     }
 

@@ -53,17 +53,20 @@ struct BenchOwner : ViewOwner {
     void OnFileExit() override {}
 };
 
-void sendMouse(wxGLCanvas& canvas, wxEventType type, int x, int y, bool left)
+// Ctrl and Shift held: a band that replaces the selection, as a plain drag was.
+void sendMouse(wxGLCanvas& canvas, wxEventType type, int x, int y, bool left, bool band = false)
 {
     wxMouseEvent event(type);
     event.SetEventObject(&canvas);
     event.SetPosition(wxPoint(x, y));
     event.m_leftDown = left;
+    event.SetControlDown(band);
+    event.SetShiftDown(band);
     canvas.HandleWindowEvent(event);
 }
 
 struct Rounds {
-    std::vector<double> bare, none, alternate, click, band, textured, byMaterial;
+    std::vector<double> bare, sameWork, none, alternate, click, band, textured, byMaterial;
 };
 
 // The torus's eight materials, each with a skin of the usual 256 x 256.
@@ -104,6 +107,8 @@ void printRows(int faces, const Rounds& r)
 {
     const std::string model = std::to_string(faces) + "-face torus";
     printViewRow(faces, "DrawScene, " + model, r.none, "bare immediate-mode loop, same triangles", r.bare, 0.6);
+    printViewRow(faces, "DrawScene beside the same work, " + model, r.none,
+                 "client-array loop, same triangles, same edges, same smoothing", r.sameWork, 1.1);
     printViewRow(faces, "DrawScene, " + model + ", every other face highlighted", r.alternate,
                  "DrawScene, none highlighted", r.none, 1.1);
     printViewRow(faces, "Click pick to the list's selection, " + model, r.click, "one DrawScene", r.none, 0.05);
@@ -146,7 +151,12 @@ void runFigures()
                       1);
         giveSkins(store, skinPath);
         view->ShowNewModel();
+        // The starting camera, as the figures before the framed opening were taken.
+        resetCamera(state);
         buildFrameVertices(store, vertices);
+        SceneBuffers sameWork;
+        sameWork.update(store.triangles, vertices.size() / kFloatsPerFace, HighlightSet(), state.antialiasOn != 0);
+        sameWork.updateNormals(vertices, true);
         owner.selected.assign(static_cast<std::size_t>(faces), 0);
         HighlightSet everyOther;
         for (int face = 0; face < faces; face += 2)
@@ -164,6 +174,7 @@ void runFigures()
         for (int round = 0; round < rounds; ++round) {
             r.none.push_back(timedDraw(HighlightSet()));
             r.bare.push_back(elapsedMs([&] { bareImmediateLoop(vertices, canvas); }));
+            r.sameWork.push_back(elapsedMs([&] { sameWorkArrayLoop(vertices, sameWork, state.antialiasOn != 0, canvas); }));
             r.alternate.push_back(timedDraw(everyOther));
             state.texturedOn = 1;
             r.textured.push_back(timedDraw(HighlightSet()));
@@ -176,9 +187,10 @@ void runFigures()
             sendMouse(canvas, wxEVT_LEFT_DOWN, kWidth / 2 + 185, kHeight / 2, true);
             r.click.push_back(
                 elapsedMs([&] { sendMouse(canvas, wxEVT_LEFT_UP, kWidth / 2 + 185, kHeight / 2, false); }));
-            sendMouse(canvas, wxEVT_LEFT_DOWN, 0, 0, true);
-            sendMouse(canvas, wxEVT_MOTION, kWidth - 1, kHeight - 1, true);
-            r.band.push_back(elapsedMs([&] { sendMouse(canvas, wxEVT_LEFT_UP, kWidth - 1, kHeight - 1, false); }));
+            sendMouse(canvas, wxEVT_LEFT_DOWN, 0, 0, true, true);
+            sendMouse(canvas, wxEVT_MOTION, kWidth - 1, kHeight - 1, true, true);
+            r.band.push_back(
+                elapsedMs([&] { sendMouse(canvas, wxEVT_LEFT_UP, kWidth - 1, kHeight - 1, false, true); }));
         }
         printRows(faces, r);
     }
