@@ -271,8 +271,7 @@ void CModelViewDialog::DrawScene(bool withBand)
     const wxSize size = PixelSize();
     if (size.y <= 0)
         return;
-    sceneBuffers_.update(store_.triangles, frameVertices_.size() / kFloatsPerFace, highlights_,
-                         state_.antialiasOn != 0);
+    sceneBuffers_.update(store_.triangles, frameVertices_.size() / kFloatsPerFace, highlights_);
     if (state_.texturedOn && skinsStale_) {
         skins_.load(store_.package);
         skinsStale_ = false;

@@ -35,10 +35,10 @@ const FaceColour& wireColourOf(bool highlighted)
 }
 
 void SceneBuffers::update(const std::vector<MeshTriangle>& triangles, std::size_t faces,
-                          const HighlightSet& highlights, bool smoothLines)
+                          const HighlightSet& highlights)
 {
-    if (smoothLines != edgesEitherWay_ || !sameModel(triangles, faces))
-        rebuild(triangles, faces, smoothLines);
+    if (!sameModel(triangles, faces))
+        rebuild(triangles, faces);
     if (highlights.faces() == shownFaces_)
         return;
     for (std::int32_t face : shownFaces_)
@@ -65,18 +65,18 @@ bool SceneBuffers::sameModel(const std::vector<MeshTriangle>& triangles, std::si
     return true;
 }
 
-void SceneBuffers::rebuild(const std::vector<MeshTriangle>& triangles, std::size_t faces, bool eitherWay)
+void SceneBuffers::rebuild(const std::vector<MeshTriangle>& triangles, std::size_t faces)
 {
-    edgesEitherWay_ = eitherWay;
     cornerKeys_.resize(3 * faces);
     for (std::size_t face = 0; face < faces; ++face)
         for (int corner = 0; corner < 3; ++corner)
             cornerKeys_[3 * face + static_cast<std::size_t>(corner)] = cornerKey(triangles, face, corner);
 
     // Each face's three sides (A-B, B-C, C-A), sorted by their two keys so
-    // that the sides of one edge lie together, in face order. Smoothed lines
-    // cover the same pixels either way along an edge; plain ones do not, so
-    // then only sides that run the same way are one edge.
+    // that the sides of one edge lie together, in face order, whichever way
+    // round each face runs along it. A plain line drawn the other way may
+    // take a pixel or two of its length differently: the price of drawing
+    // each edge once.
     struct Side {
         std::uint64_t key;
         std::uint32_t slot; // 3 * face + side
@@ -86,8 +86,8 @@ void SceneBuffers::rebuild(const std::vector<MeshTriangle>& triangles, std::size
         const std::size_t face = slot / 3;
         const std::uint32_t a = cornerKeys_[slot];
         const std::uint32_t b = cornerKeys_[3 * face + (slot + 1) % 3];
-        const std::uint32_t first = eitherWay ? std::min(a, b) : a;
-        const std::uint32_t second = eitherWay ? std::max(a, b) : b;
+        const std::uint32_t first = std::min(a, b);
+        const std::uint32_t second = std::max(a, b);
         sides[slot] = Side{(std::uint64_t{first} << 32) | second, static_cast<std::uint32_t>(slot)};
     }
     std::sort(sides.begin(), sides.end(),

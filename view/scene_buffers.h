@@ -23,9 +23,8 @@ class SceneBuffers {
 public:
     // faces: the faces the frame buffer holds. The edges follow the
     // triangles' vertex indices; a face past the triangles has edges of its
-    // own. smoothLines: whether the lines are antialiased.
-    void update(const std::vector<MeshTriangle>& triangles, std::size_t faces, const HighlightSet& highlights,
-                bool smoothLines);
+    // own. Each edge is drawn once, whichever way its faces run along it.
+    void update(const std::vector<MeshTriangle>& triangles, std::size_t faces, const HighlightSet& highlights);
 
     // Three floats per corner, nine per face, in face order.
     const std::vector<float>& cornerColours() const { return cornerColours_; }
@@ -46,12 +45,11 @@ private:
     };
 
     bool sameModel(const std::vector<MeshTriangle>& triangles, std::size_t faces) const;
-    void rebuild(const std::vector<MeshTriangle>& triangles, std::size_t faces, bool eitherWay);
+    void rebuild(const std::vector<MeshTriangle>& triangles, std::size_t faces);
     void setHighlighted(std::size_t face, bool highlighted);
     void addToList(std::uint32_t edge, int list);
     void removeFromList(std::uint32_t edge, int list);
 
-    bool edgesEitherWay_ = false;
     std::vector<std::uint32_t> cornerKeys_;   // what the edges were built from, 3 per face
     std::vector<std::uint32_t> edgeCorners_;  // 2 per edge, from the last face that has it
     std::vector<std::uint32_t> faceEdges_;    // 3 per face

@@ -155,7 +155,7 @@ void runFigures()
         resetCamera(state);
         buildFrameVertices(store, vertices);
         SceneBuffers sameWork;
-        sameWork.update(store.triangles, vertices.size() / kFloatsPerFace, HighlightSet(), state.antialiasOn != 0);
+        sameWork.update(store.triangles, vertices.size() / kFloatsPerFace, HighlightSet());
         sameWork.updateNormals(vertices, true);
         owner.selected.assign(static_cast<std::size_t>(faces), 0);
         HighlightSet everyOther;

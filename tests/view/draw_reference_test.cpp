@@ -68,8 +68,9 @@ TEST_F(DrawReference, ArraysGiveTheSamePixelsAsFaceByFaceDrawing)
     for (std::int32_t face = 5; face < 3000; face += 37)
         someFaces.add(face);
 
-    // Smoothed lines blend: an edge two faces share, drawn twice here and
-    // once there, differs by its blending alone, so plain lines compare.
+    // An edge two faces share is drawn twice here and once there: plain
+    // lines compare (smoothed ones differ by their blending), and an edge
+    // drawn the other way round may take a pixel or two differently.
     viewState.antialiasOn = 0;
     view->InitGlState();
     for (const bool withHighlights : {false, true}) {
@@ -82,7 +83,7 @@ TEST_F(DrawReference, ArraysGiveTheSamePixelsAsFaceByFaceDrawing)
         std::size_t differ = 0;
         for (std::size_t i = 0; i < drawn.size(); ++i)
             differ += drawn[i] != reference[i] ? 1 : 0;
-        EXPECT_EQ(differ, 0u);
+        EXPECT_LE(differ, drawn.size() / 1000);
         EXPECT_GT(std::count(reference.begin(), reference.end(), rgbOf(0.4f, 0.4f, 1.0f)), 1000);
     }
 }

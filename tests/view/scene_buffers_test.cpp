@@ -45,23 +45,19 @@ std::multiset<Edge> edgesOf(const std::vector<std::uint32_t>& corners, const std
 // sharing the edge 2-3 with face 1 the same way round.
 const std::vector<MeshTriangle> kStrip = {triangle(0, 1, 2), triangle(2, 1, 3), triangle(4, 3, 2)};
 
-TEST(SceneBuffers, SharedEdgesAreDrawnOnceAsTheLinesAllow)
+TEST(SceneBuffers, SharedEdgesAreDrawnOnceWhicheverWayTheFacesRun)
 {
     SceneBuffers buffers;
-    buffers.update(kStrip, 3, HighlightSet(), true);
+    buffers.update(kStrip, 3, HighlightSet());
     EXPECT_EQ(edgesOf(buffers.plainEdges(), kStrip),
               (std::multiset<Edge>{{0, 1}, {1, 2}, {0, 2}, {1, 3}, {2, 3}, {2, 4}, {3, 4}}));
-    // Unsmoothed, 1-2 is drawn each way round; 2-3 still once.
-    buffers.update(kStrip, 3, HighlightSet(), false);
-    EXPECT_EQ(edgesOf(buffers.plainEdges(), kStrip),
-              (std::multiset<Edge>{{0, 1}, {1, 2}, {1, 2}, {0, 2}, {1, 3}, {2, 3}, {2, 4}, {3, 4}}));
     EXPECT_TRUE(buffers.highlightedEdges().empty());
 }
 
 TEST(SceneBuffers, HighlightsMoveAFacesColourAndEveryEdgeItHas)
 {
     SceneBuffers buffers;
-    buffers.update(kStrip, 3, setOf({1}), true);
+    buffers.update(kStrip, 3, setOf({1}));
     EXPECT_EQ(edgesOf(buffers.highlightedEdges(), kStrip), (std::multiset<Edge>{{1, 2}, {1, 3}, {2, 3}}));
     EXPECT_EQ(edgesOf(buffers.plainEdges(), kStrip), (std::multiset<Edge>{{0, 1}, {0, 2}, {2, 4}, {3, 4}}));
     const std::vector<float>& colours = buffers.cornerColours();
@@ -70,12 +66,12 @@ TEST(SceneBuffers, HighlightsMoveAFacesColourAndEveryEdgeItHas)
         EXPECT_EQ(colours[3 * corner], solidColourOf(corner / 3 == 1).rgb[0]) << corner;
 
     // Face 2 joins, then face 1 leaves: 2-3 stays lit while face 2 has it.
-    buffers.update(kStrip, 3, setOf({1, 2}), true);
-    buffers.update(kStrip, 3, setOf({2}), true);
+    buffers.update(kStrip, 3, setOf({1, 2}));
+    buffers.update(kStrip, 3, setOf({2}));
     EXPECT_EQ(edgesOf(buffers.highlightedEdges(), kStrip), (std::multiset<Edge>{{2, 3}, {2, 4}, {3, 4}}));
     EXPECT_EQ(colours[3 * 3], solidColourOf(false).rgb[0]);
 
-    buffers.update(kStrip, 3, HighlightSet(), true);
+    buffers.update(kStrip, 3, HighlightSet());
     EXPECT_TRUE(buffers.highlightedEdges().empty());
     EXPECT_EQ(buffers.plainEdges().size(), 2u * 7);
 }
@@ -83,10 +79,10 @@ TEST(SceneBuffers, HighlightsMoveAFacesColourAndEveryEdgeItHas)
 TEST(SceneBuffers, ANewModelOfTheSameSizeGetsItsOwnEdgesAndNoHighlights)
 {
     SceneBuffers buffers;
-    buffers.update(kStrip, 3, setOf({0}), true);
+    buffers.update(kStrip, 3, setOf({0}));
     const std::vector<MeshTriangle> apart = {triangle(0, 1, 2), triangle(3, 4, 5), triangle(6, 7, 8)};
     // The list's selection was cleared by the open: no highlights.
-    buffers.update(apart, 3, HighlightSet(), true);
+    buffers.update(apart, 3, HighlightSet());
     EXPECT_EQ(buffers.plainEdges().size(), 2u * 9);
     EXPECT_TRUE(buffers.highlightedEdges().empty());
     EXPECT_EQ(buffers.cornerColours()[0], solidColourOf(false).rgb[0]);
@@ -97,7 +93,7 @@ TEST(SceneBuffers, ANewModelOfTheSameSizeGetsItsOwnEdgesAndNoHighlights)
 TEST(SceneBuffers, FacesPastTheTrianglesHaveTheirOwnEdgesAndRowsPastTheFacesNothing)
 {
     SceneBuffers buffers;
-    buffers.update({}, 2, setOf({1, 5}), true);
+    buffers.update({}, 2, setOf({1, 5}));
     EXPECT_EQ(buffers.plainEdges().size(), 2u * 3);
     EXPECT_EQ(buffers.highlightedEdges().size(), 2u * 3);
     for (std::uint32_t corner : buffers.highlightedEdges())
