@@ -684,10 +684,11 @@ void CModelViewDialog::OnTimer()
     RequestRedraw();
 }
 
+// Stops at once; the picture of the frame reached follows at idle.
 void CModelViewDialog::OnAnimPause()
 {
     timer_->Stop();
-    DrawScene(false);
+    RequestRedraw();
 }
 
 void CModelViewDialog::OnAnimStop()

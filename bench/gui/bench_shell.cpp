@@ -368,7 +368,11 @@ public:
             {
                 const wxStopWatch start;
                 input.Char(WXK_SPACE);
-                pause.push_back(untilDrawn(view, [&] { return !view.IsPlaying(); }, start));
+                while (view.IsPlaying() && start.Time() < 10000) {
+                    wxYield();
+                    wxTheApp->ProcessIdle();
+                }
+                pause.push_back(static_cast<double>(start.TimeInMicro().GetValue()) / 1000.0);
             }
             letInputArrive();
         }
