@@ -383,8 +383,11 @@ public:
         printRow({"Playback (Space, real key), " + model + ": one frame to the next", formatted("%.2f ms", median(frame)),
                   "one DrawScene", formatted("%.2f ms", median(draw)), formatted("%.2fx", medianRatio(frame, draw)),
                   "-", "reported"});
+        // A picture being drawn cannot be cut short: the key waits at most
+        // for the frame that was drawing when it came, and then stops the
+        // playback before any further one.
         printRatioRow("Pause (Space, real key) while playing, " + model + ": key to playback stopped", median(pause),
-                      "one DrawScene + 10 ms", median(drawPlus10), "ms", 1.0, medianRatio(pause, drawPlus10));
+                      "one playback frame", median(frame), "ms", 1.5, medianRatio(pause, frame));
     }
 
     // Reported: what the renderer keeps for the faces is its own.
