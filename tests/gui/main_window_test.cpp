@@ -127,10 +127,11 @@ TEST_F(ShellTest, StartUpBuildsBothWindowsWithMenusAndColumns)
     expectMenu(viewBar, 1, "&Animation",
                {{"&Play", ID_ANIM_PLAY, false},
                 {"Pa&use", ID_ANIM_PAUSE, false},
+                {"Play &or Pause\tSpace", ID_ANIM_PLAY_PAUSE, false},
                 {"&Stop", ID_ANIM_STOP, false},
                 {nullptr, 0, false},
-                {"1 Frame &Forward", ID_ANIM_FORWARD, false},
-                {"1 Frame &Back", ID_ANIM_BACK, false},
+                {"1 Frame &Forward\t.", ID_ANIM_FORWARD, false},
+                {"1 Frame &Back\t,", ID_ANIM_BACK, false},
                 {"&Mesh", ID_ANIM_MESH, false},
                 {"Se&quence", ID_ANIM_SEQUENCE, false},
                 {nullptr, 0, false},
@@ -241,18 +242,21 @@ TEST_F(ShellTest, TheSampleModelOpens)
     EXPECT_EQ(view.GetTitle(), wxString::Format("View of Model - frame 0 of %u", unsigned{records.store.frameCount()}));
 }
 
-TEST_F(ShellTest, OpeningAnotherModelKeepsTheCamera)
+TEST_F(ShellTest, OpeningAModelFramesItInAThreeQuarterView)
 {
     startEditor();
     openModel(writeThreeFaces(testFolder("camera-first")));
+    const ViewState opened = records.viewState;
+    EXPECT_NE(opened.rotX, 0.0f);
+    EXPECT_NE(opened.rotZ, 0.0f);
     records.viewState.rotX = 33;
     records.viewState.cameraX = 4;
     records.viewState.cameraZ = -120;
     openModel(writeThreeFaces(testFolder("camera-second")));
     ASSERT_TRUE(records.store.modelOpen);
-    EXPECT_EQ(records.viewState.rotX, 33.0f);
-    EXPECT_EQ(records.viewState.cameraX, 4.0f);
-    EXPECT_EQ(records.viewState.cameraZ, -120.0f);
+    EXPECT_EQ(records.viewState.rotX, opened.rotX);
+    EXPECT_EQ(records.viewState.rotZ, opened.rotZ);
+    EXPECT_EQ(records.viewState.cameraZ, opened.cameraZ) << "the same model framed the same way";
 }
 
 TEST_F(ShellTest, TheLargestModelIsListedOnDemand)

@@ -51,6 +51,8 @@ TEST_F(ShellTest, ClickInTheViewSelectsScrollsToAndDrawsTheFace)
 {
     CMainDialog& main = startEditor();
     openModel(writeOneFaceUpRight(testFolder("view_pick")));
+    // The starting camera, straight above: the face lies where it was placed.
+    main.viewWindow().OnDisplayResetView();
     wxGLCanvas& canvas = *main.viewWindow().Canvas();
     const wxSize size = canvas.GetClientSize();
     const wxPoint at(size.x / 2 + size.x / 8, size.y / 2 - size.y / 8);
