@@ -346,12 +346,12 @@ TEST_F(DrawingTest, AFlatFaceThroughTheOriginIsLitFromTheEye)
     const Rgb atOrigin = pixelAt(kWidth / 2, kHeight / 2);
     EXPECT_GT(atOrigin[2], 150) << "lit, not almost black";
     showModel({{kFrontFace}});
-    const Rgb far = pixelAt(kWidth / 2, kHeight / 2);
-    EXPECT_NEAR(atOrigin[2], far[2], 2);
+    const Rgb awayFromOrigin = pixelAt(kWidth / 2, kHeight / 2);
+    EXPECT_NEAR(atOrigin[2], awayFromOrigin[2], 2);
     // Turned away from the eye, it is lit from its other side the same.
     viewState.rotX = 180;
     showModel({{throughOrigin}});
-    EXPECT_NEAR(pixelAt(kWidth / 2, kHeight / 2)[2], far[2], 2);
+    EXPECT_NEAR(pixelAt(kWidth / 2, kHeight / 2)[2], awayFromOrigin[2], 2);
 }
 
 } // namespace
