@@ -684,11 +684,11 @@ void CModelViewDialog::OnTimer()
     RequestRedraw();
 }
 
-// Stops at once; the picture of the frame reached follows at idle.
+// Stops at once: the picture shows the frame reached, or is asked for and
+// follows at idle.
 void CModelViewDialog::OnAnimPause()
 {
     timer_->Stop();
-    RequestRedraw();
 }
 
 void CModelViewDialog::OnAnimStop()
