@@ -123,17 +123,6 @@ void sendKey(wxWindow& window, wxEventType type, int keyCode, bool shiftDown)
     window.HandleWindowEvent(event);
 }
 
-// Runs the event loop until done() holds and the view has drawn what was
-// asked of it; the time since `start`, in ms (past 10 s: given up).
-double untilDrawn(CModelViewDialog& view, const std::function<bool()>& done, const wxStopWatch& start)
-{
-    while (!(done() && !view.RedrawPending()) && start.Time() < 10000) {
-        wxYield();
-        wxTheApp->ProcessIdle();
-    }
-    return static_cast<double>(start.TimeInMicro().GetValue()) / 1000.0;
-}
-
 // Lets the windows see the input sent so far.
 void letInputArrive()
 {
