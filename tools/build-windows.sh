@@ -15,9 +15,10 @@ jobs=$(nproc 2>/dev/null || echo 2)
 POLYVANE_WINDOWS_DEPS=$(JOBS=$jobs tools/windows/build-deps.sh)
 export POLYVANE_WINDOWS_DEPS
 
-# The native command-line tool, whose output the Windows one must match.
+# The native command-line tool, whose output the Windows one must match, and
+# the writer of the package files the installed editor is tried with.
 cmake --preset core
-cmake --build --preset core -j "$jobs" --target polyvane-cli
+cmake --build --preset core -j "$jobs" --target polyvane-cli make_package
 
 # A build tree configured against other libraries starts afresh.
 cache_file=build/windows/CMakeCache.txt
@@ -98,5 +99,5 @@ files=build/windows/package/files.nsh
 setup=dist/$name-setup.exe
 makensis -V2 -DVERSION="$version" -DSTAGE="$root/$stage" -DFILES="$root/$files" \
     -DICON="$root/build/windows/windows_resources/polyvane.ico" -DOUTFILE="$root/$setup" tools/windows/installer.nsi
-sh tools/windows/test-installer.sh "$setup" "$stage"
+sh tools/windows/test-installer.sh "$setup" "$stage" "$root/build/core/tools/make_package"
 echo "build-windows: $setup"

@@ -3,8 +3,11 @@
 # in error answer without a display; a model named on the command line opens
 # in the main window, also by a name that is not UTF-8, and Escape there ends
 # the editor with status 0; a path that cannot be opened is told and ends it
-# with status 1.
+# with status 1. A package file named on the command line lists its meshes,
+# and OK there opens the first in the main window.
 # Usage: smoke_test.sh MODEL EDITOR... (the editor, or an emulator and the editor)
+# MODEL is a _d.3d file of a pair or a package file (.u / .utx) holding the
+# sample's mesh WeatherVane.
 set -u
 model=$1
 shift
@@ -94,7 +97,21 @@ wait_end() {
 
 "$@" "$model" &
 pid=$!
-if ! main=$(find_titled "Polyvane - $model") || ! find_window '^View of Model' >/dev/null; then
+title="Polyvane - $model"
+package=false
+case "$model" in
+*.[uU] | *.[uU][tT][xX])
+    package=true
+    if ! list=$(find_titled "Meshes in ${model##*[/\\]}"); then
+        kill "$pid" 2>/dev/null
+        fail "the package file's list of meshes did not appear"
+    fi
+    # OK is there only for a mesh that opens, chosen at the start.
+    xdotool windowfocus --sync "$list" key Return
+    title="$title - WeatherVane"
+    ;;
+esac
+if ! main=$(find_titled "$title") || ! find_window '^View of Model' >/dev/null; then
     kill "$pid" 2>/dev/null
     fail "the editor's windows did not appear with the model open"
 fi
@@ -105,8 +122,8 @@ echo "editor exit status: $status"
 
 # A Linux file name in Latin-1 (café, the é one byte 0xE9), in a UTF-8 locale
 # and in the C locale: the model opens, its frames in the view's title.
-case "$1" in
-*wine*) ;;
+case "$1:$package" in
+*wine*:* | *:true) ;;
 *)
     folder=$(mktemp -d)
     trap 'rm -rf "$XDG_CONFIG_HOME" "$folder"' EXIT

@@ -16,7 +16,8 @@ SetCompressor /SOLID lzma
 !define PUBLISHER "The Polyvane developers"
 !define UNINSTALL_PARENT "Software\Microsoft\Windows\CurrentVersion\Uninstall"
 !define UNINSTALL_KEY "${UNINSTALL_PARENT}\Polyvane"
-!define PROGID "Polyvane.Model"
+!define MODEL_PROGID "Polyvane.Model"
+!define PACKAGE_PROGID "Polyvane.Package"
 !define OPEN_COMMAND '"$INSTDIR\polyvane.exe" "%1"'
 
 Name "${PRODUCT} ${VERSION}"
@@ -87,6 +88,45 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "Copyright (c) 2026 ${PUB
     ${EndIf}
 !macroend
 
+; The types "Open with Polyvane" is registered for, each with its ProgID:
+; MACRO is inserted once for each.
+!macro ForEachFileType MACRO
+    !insertmacro ${MACRO} ".3d" "${MODEL_PROGID}"
+    !insertmacro ${MACRO} ".u" "${PACKAGE_PROGID}"
+    !insertmacro ${MACRO} ".utx" "${PACKAGE_PROGID}"
+!macroend
+
+!macro NoteFileTypeKeys EXT PROGID
+    !insertmacro NoteKeyIfNew "Software\Classes\${EXT}"
+    !insertmacro NoteKeyIfNew "Software\Classes\${EXT}\OpenWithProgids"
+    !insertmacro NoteKeyIfNew "Software\Classes\SystemFileAssociations\${EXT}"
+    !insertmacro NoteKeyIfNew "Software\Classes\SystemFileAssociations\${EXT}\shell"
+!macroend
+
+; "Open with Polyvane" for files of the type, beside whatever opens them by default.
+!macro RegisterFileType EXT PROGID
+    WriteRegStr SHCTX "Software\Classes\${EXT}\OpenWithProgids" "${PROGID}" ""
+    WriteRegStr SHCTX "Software\Classes\Applications\polyvane.exe\SupportedTypes" "${EXT}" ""
+    WriteRegStr SHCTX "Software\Classes\SystemFileAssociations\${EXT}\shell\Polyvane" "" "Open with ${PRODUCT}"
+    WriteRegStr SHCTX "Software\Classes\SystemFileAssociations\${EXT}\shell\Polyvane" "Icon" "$INSTDIR\polyvane.exe,0"
+    WriteRegStr SHCTX "Software\Classes\SystemFileAssociations\${EXT}\shell\Polyvane\command" "" '${OPEN_COMMAND}'
+!macroend
+
+!macro UnregisterFileType EXT PROGID
+    DeleteRegValue SHCTX "Software\Classes\${EXT}\OpenWithProgids" "${PROGID}"
+    DeleteRegKey SHCTX "Software\Classes\SystemFileAssociations\${EXT}\shell\Polyvane"
+    !insertmacro RemoveKeyIfMade "Software\Classes\SystemFileAssociations\${EXT}\shell"
+    !insertmacro RemoveKeyIfMade "Software\Classes\SystemFileAssociations\${EXT}"
+    !insertmacro RemoveKeyIfMade "Software\Classes\${EXT}\OpenWithProgids"
+    !insertmacro RemoveKeyIfMade "Software\Classes\${EXT}"
+!macroend
+
+!macro WriteProgId PROGID DESCRIPTION
+    WriteRegStr SHCTX "Software\Classes\${PROGID}" "" "${DESCRIPTION}"
+    WriteRegStr SHCTX "Software\Classes\${PROGID}\DefaultIcon" "" "$INSTDIR\polyvane.exe,0"
+    WriteRegStr SHCTX "Software\Classes\${PROGID}\shell\open\command" "" '${OPEN_COMMAND}'
+!macroend
+
 Function .onInit
     !insertmacro MULTIUSER_INIT
 FunctionEnd
@@ -98,12 +138,9 @@ FunctionEnd
 Section "Polyvane"
     ; Before anything is written: which of the shared keys are new.
     !insertmacro NoteKeyIfNew "${UNINSTALL_PARENT}"
-    !insertmacro NoteKeyIfNew "Software\Classes\.3d"
-    !insertmacro NoteKeyIfNew "Software\Classes\.3d\OpenWithProgids"
     !insertmacro NoteKeyIfNew "Software\Classes\Applications"
     !insertmacro NoteKeyIfNew "Software\Classes\SystemFileAssociations"
-    !insertmacro NoteKeyIfNew "Software\Classes\SystemFileAssociations\.3d"
-    !insertmacro NoteKeyIfNew "Software\Classes\SystemFileAssociations\.3d\shell"
+    !insertmacro ForEachFileType NoteFileTypeKeys
     SetOutPath "$INSTDIR"
     File /r "${STAGE}/*"
     WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -125,17 +162,12 @@ Section "Polyvane"
     ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
     WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $0
 
-    ; "Open with Polyvane" for models, beside whatever opens them by default.
-    WriteRegStr SHCTX "Software\Classes\${PROGID}" "" "Unreal vertex-mesh model"
-    WriteRegStr SHCTX "Software\Classes\${PROGID}\DefaultIcon" "" "$INSTDIR\polyvane.exe,0"
-    WriteRegStr SHCTX "Software\Classes\${PROGID}\shell\open\command" "" '${OPEN_COMMAND}'
-    WriteRegStr SHCTX "Software\Classes\.3d\OpenWithProgids" "${PROGID}" ""
+    ; "Open with Polyvane" for models and package files.
+    !insertmacro WriteProgId "${MODEL_PROGID}" "Unreal vertex-mesh model"
+    !insertmacro WriteProgId "${PACKAGE_PROGID}" "Unreal package file"
     WriteRegStr SHCTX "Software\Classes\Applications\polyvane.exe" "FriendlyAppName" "${PRODUCT}"
-    WriteRegStr SHCTX "Software\Classes\Applications\polyvane.exe\SupportedTypes" ".3d" ""
     WriteRegStr SHCTX "Software\Classes\Applications\polyvane.exe\shell\open\command" "" '${OPEN_COMMAND}'
-    WriteRegStr SHCTX "Software\Classes\SystemFileAssociations\.3d\shell\Polyvane" "" "Open with ${PRODUCT}"
-    WriteRegStr SHCTX "Software\Classes\SystemFileAssociations\.3d\shell\Polyvane" "Icon" "$INSTDIR\polyvane.exe,0"
-    WriteRegStr SHCTX "Software\Classes\SystemFileAssociations\.3d\shell\Polyvane\command" "" '${OPEN_COMMAND}'
+    !insertmacro ForEachFileType RegisterFileType
     ; SHCNE_ASSOCCHANGED: Explorer reads the associations again.
     System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd
@@ -149,16 +181,12 @@ Section "Uninstall"
     Delete "$SMPROGRAMS\${PRODUCT}\${PRODUCT} User Guide.lnk"
     RMDir "$SMPROGRAMS\${PRODUCT}"
 
-    DeleteRegKey SHCTX "Software\Classes\${PROGID}"
-    DeleteRegValue SHCTX "Software\Classes\.3d\OpenWithProgids" "${PROGID}"
+    DeleteRegKey SHCTX "Software\Classes\${MODEL_PROGID}"
+    DeleteRegKey SHCTX "Software\Classes\${PACKAGE_PROGID}"
     DeleteRegKey SHCTX "Software\Classes\Applications\polyvane.exe"
-    DeleteRegKey SHCTX "Software\Classes\SystemFileAssociations\.3d\shell\Polyvane"
-    !insertmacro RemoveKeyIfMade "Software\Classes\SystemFileAssociations\.3d\shell"
-    !insertmacro RemoveKeyIfMade "Software\Classes\SystemFileAssociations\.3d"
+    !insertmacro ForEachFileType UnregisterFileType
     !insertmacro RemoveKeyIfMade "Software\Classes\SystemFileAssociations"
     !insertmacro RemoveKeyIfMade "Software\Classes\Applications"
-    !insertmacro RemoveKeyIfMade "Software\Classes\.3d\OpenWithProgids"
-    !insertmacro RemoveKeyIfMade "Software\Classes\.3d"
     ReadRegDWORD $1 SHCTX "${UNINSTALL_KEY}" "Made ${UNINSTALL_PARENT}"
     DeleteRegKey SHCTX "${UNINSTALL_KEY}"
     ${If} $1 = 1

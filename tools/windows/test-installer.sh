@@ -3,15 +3,18 @@
 # caller's: tools/build-windows.sh). For the current user (the default) and
 # for all users: a silent install puts every file of the package, the
 # uninstaller, the Start-menu shortcuts, the Apps & Features entry and
-# "Open with Polyvane" for .3d in place; the installed editor starts with
-# the installed sample model, by its path and by the registered command; the
-# uninstaller, run as Apps & Features runs it, takes away all of that and
-# leaves what was there before, another program's .3d entry and a file the
-# user put in the folder.
-# Usage: test-installer.sh SETUP.exe STAGE (the folder the package was made of)
+# "Open with Polyvane" for .3d, .u and .utx in place; the installed editor
+# starts with the installed sample model, by its path and by the registered
+# command, and lists the meshes of a package file opened by the registered
+# command; the uninstaller, run as Apps & Features runs it, takes away all of
+# that and leaves what was there before, another program's .3d and .u entries
+# and a file the user put in the folder.
+# Usage: test-installer.sh SETUP.exe STAGE MAKE_PACKAGE (the folder the
+# package was made of, and tools/package_writer's make_package of this machine)
 set -eu
 setup=$1
 stage=$2
+make_package=$3
 here=$(cd "$(dirname "$0")" && pwd)
 smoke=$here/../../tests/gui/smoke_test.sh
 # Wine would copy the shortcuts and associations into this machine's menus.
@@ -44,6 +47,12 @@ value() {
 expect_value() {
     got=$(value "$1" "$2")
     [ "$got" = "$3" ] || fail "$1 ${2:-(default)} is '$got', not '$3'"
+}
+
+# A value that is there with no data.
+expect_empty_value() {
+    expect_value "$1" "$2" ""
+    wine reg query "$1" /v "$2" 2>/dev/null | grep -qF "    $2    " || fail "no value $2 in $1"
 }
 
 # Where an installer writes: the software keys of both hives and the files of
@@ -81,8 +90,16 @@ wait_for_uninstall() {
 # that folder as it leaves Program Files.
 mkdir -p "$(folder LOCALAPPDATA)/Programs"
 
-other_progid='HKCU\Software\Classes\.3d\OpenWithProgids'
-wine reg add "$other_progid" /v Other.Model /t REG_SZ /d '' /f >/dev/null 2>&1
+# Package files holding the sample's mesh.
+"$make_package" "$work/packages" || fail "cannot write the package files"
+package=$work/packages/VaneMesh68.u
+
+# Another program's "Open with" entries for .3d and .u (the current user's
+# install finds their keys there, the all-users one and .utx do not).
+others_keys="HKCU\Software\Classes\.3d\OpenWithProgids HKCU\Software\Classes\.u\OpenWithProgids"
+for other in $others_keys; do
+    wine reg add "$other" /v Other.Editor /t REG_SZ /d '' /f >/dev/null 2>&1
+done
 
 for mode in CurrentUser AllUsers; do
     if [ $mode = CurrentUser ]; then
@@ -115,14 +132,22 @@ for mode in CurrentUser AllUsers; do
     expect_value "$key" QuietUninstallString "\"$windir\\uninstall.exe\" /$mode /S"
     command="\"$windir\\polyvane.exe\" \"%1\""
     classes="$hive\\Software\\Classes"
-    expect_value "$classes\\.3d\\OpenWithProgids" Polyvane.Model ""
-    [ -n "$(wine reg query "$classes\\.3d\\OpenWithProgids" /v Polyvane.Model 2>/dev/null | grep Polyvane.Model)" ] ||
-        fail "no Polyvane.Model among .3d's programs"
-    expect_value "$classes\\Polyvane.Model\\shell\\open\\command" "" "$command"
-    expect_value "$classes\\Polyvane.Model\\DefaultIcon" "" "$windir\\polyvane.exe,0"
+    for progid in Polyvane.Model Polyvane.Package; do
+        expect_value "$classes\\$progid\\shell\\open\\command" "" "$command"
+        expect_value "$classes\\$progid\\DefaultIcon" "" "$windir\\polyvane.exe,0"
+    done
+    expect_value "$classes\\Polyvane.Model" "" "Unreal vertex-mesh model"
+    expect_value "$classes\\Polyvane.Package" "" "Unreal package file"
+    expect_value "$classes\\Applications\\polyvane.exe" FriendlyAppName Polyvane
     expect_value "$classes\\Applications\\polyvane.exe\\shell\\open\\command" "" "$command"
-    expect_value "$classes\\SystemFileAssociations\\.3d\\shell\\Polyvane" "" "Open with Polyvane"
-    expect_value "$classes\\SystemFileAssociations\\.3d\\shell\\Polyvane\\command" "" "$command"
+    for type in .3d:Polyvane.Model .u:Polyvane.Package .utx:Polyvane.Package; do
+        ext=${type%%:*}
+        expect_empty_value "$classes\\$ext\\OpenWithProgids" "${type#*:}"
+        expect_empty_value "$classes\\Applications\\polyvane.exe\\SupportedTypes" "$ext"
+        expect_value "$classes\\SystemFileAssociations\\$ext\\shell\\Polyvane" "" "Open with Polyvane"
+        expect_value "$classes\\SystemFileAssociations\\$ext\\shell\\Polyvane" Icon "$windir\\polyvane.exe,0"
+        expect_value "$classes\\SystemFileAssociations\\$ext\\shell\\Polyvane\\command" "" "$command"
+    done
 
     if [ $mode = CurrentUser ]; then
         # The installed editor with the installed sample, as a path and as
@@ -133,6 +158,9 @@ for mode in CurrentUser AllUsers; do
         registered=$(value "$classes\\SystemFileAssociations\\.3d\\shell\\Polyvane\\command" "" | sed 's/^"\([^"]*\)".*/\1/')
         sh "$smoke" "$windir\\samples\\weathervane_d.3d" wine "$registered" >"$work/smoke.log" 2>&1 ||
             { cat "$work/smoke.log" >&2; fail "the registered command did not open the installed sample"; }
+        registered=$(value "$classes\\SystemFileAssociations\\.u\\shell\\Polyvane\\command" "" | sed 's/^"\([^"]*\)".*/\1/')
+        sh "$smoke" "$(winepath -w "$package")" wine "$registered" >"$work/smoke.log" 2>&1 ||
+            { cat "$work/smoke.log" >&2; fail "the registered command did not list the meshes of a package file"; }
     fi
 
     # A file of the user's own in the program's folder stays.
@@ -148,7 +176,7 @@ for mode in CurrentUser AllUsers; do
         { cat "$work/diff" >&2; fail "the $mode uninstall did not leave the prefix as it was"; }
     echo "test-installer: $mode: installed, started and uninstalled as expected"
 done
-expect_value "$other_progid" Other.Model ""
-[ -n "$(wine reg query "$other_progid" /v Other.Model 2>/dev/null | grep Other.Model)" ] ||
-    fail "the uninstaller removed another program's .3d entry"
-wine reg delete "$other_progid" /v Other.Model /f >/dev/null 2>&1
+for other in $others_keys; do
+    expect_empty_value "$other" Other.Editor
+    wine reg delete "$other" /v Other.Editor /f >/dev/null 2>&1
+done
