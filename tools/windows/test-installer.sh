@@ -24,7 +24,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 fail() {
-    echo "test-installer: $1" >&2
+    printf 'test-installer: %s\n' "$1" >&2
     exit 1
 }
 
