@@ -19,10 +19,11 @@ constexpr std::uint8_t kStyleWeapon = 8;
 constexpr std::size_t kMaxCount = 0xFFFF;
 
 struct Corner {
-    std::size_t vertex;
+    std::uint32_t vertex; // below the mesh's frame size, itself an int32
     std::uint8_t u;
     std::uint8_t v;
 };
+constexpr std::uint32_t kNoCorner = ~std::uint32_t{0};
 
 MeshTriangle triangle(const Corner (&corners)[3], std::uint8_t polyType, std::uint8_t material)
 {
@@ -61,7 +62,9 @@ private:
     bool lodFaces();
     // A LOD vertex (special ones first) as the pair's vertex.
     bool pairVertex(std::size_t lodVertex, std::size_t& out) const;
-    bool lodFace(const PackageMeshFace& face, bool special, MeshTriangle& out) const;
+    // Each wedge's corner as faces of that kind name it; kNoCorner where it names no pair vertex.
+    void wedgeCorners(bool special, std::vector<Corner>& out) const;
+    bool lodFaces(const std::vector<PackageMeshFace>& faces, bool special, MeshTriangle*& next) const;
     void copyFrames();
 
     const PackageFile& file_;
@@ -102,8 +105,10 @@ bool Rebuild::plainFaces()
     for (const PackageMeshTri& tri : mesh_.tris) {
         Corner corners[3];
         for (int c = 0; c < 3; ++c) {
-            if (!pairVertex(tri.vertex[static_cast<std::size_t>(c)], corners[c].vertex))
+            std::size_t vertex;
+            if (!pairVertex(tri.vertex[static_cast<std::size_t>(c)], vertex))
                 return false;
+            corners[c].vertex = static_cast<std::uint32_t>(vertex);
             corners[c].u = tri.uv[2 * static_cast<std::size_t>(c)];
             corners[c].v = tri.uv[2 * static_cast<std::size_t>(c) + 1];
         }
@@ -115,27 +120,42 @@ bool Rebuild::plainFaces()
     return true;
 }
 
-bool Rebuild::lodFace(const PackageMeshFace& face, bool special, MeshTriangle& out) const
+void Rebuild::wedgeCorners(bool special, std::vector<Corner>& out) const
 {
-    if (face.material >= materialTypes_.size() || materialTypes_[face.material] < 0)
-        return false;
-    Corner corners[3];
-    for (int c = 0; c < 3; ++c) {
-        const std::uint16_t w = face.wedge[static_cast<std::size_t>(c)];
-        if (w >= mesh_.wedges.size())
-            return false;
+    out.resize(mesh_.wedges.size());
+    for (std::size_t w = 0; w < out.size(); ++w) {
         const PackageMeshWedge& wedge = mesh_.wedges[w];
         // Wedges of the model's faces count their vertices after the special ones.
         const std::size_t lodVertex =
             special ? wedge.vertex : std::size_t{wedge.vertex} + static_cast<std::size_t>(mesh_.specialVerts);
-        if (!pairVertex(lodVertex, corners[c].vertex))
-            return false;
-        corners[c].u = wedge.u;
-        corners[c].v = wedge.v;
+        std::size_t vertex;
+        out[w].vertex = pairVertex(lodVertex, vertex) ? static_cast<std::uint32_t>(vertex) : kNoCorner;
+        out[w].u = wedge.u;
+        out[w].v = wedge.v;
     }
-    // A special face is where the importer took the weapon triangle from.
-    const std::uint8_t polyType = special ? kStyleWeapon : static_cast<std::uint8_t>(materialTypes_[face.material]);
-    out = triangle(corners, polyType, static_cast<std::uint8_t>(mesh_.materials[face.material].textureIndex));
+}
+
+bool Rebuild::lodFaces(const std::vector<PackageMeshFace>& faces, bool special, MeshTriangle*& next) const
+{
+    if (faces.empty())
+        return true;
+    std::vector<Corner> wedges;
+    wedgeCorners(special, wedges);
+    for (const PackageMeshFace& face : faces) {
+        if (face.material >= materialTypes_.size() || materialTypes_[face.material] < 0)
+            return false;
+        Corner corners[3];
+        for (int c = 0; c < 3; ++c) {
+            const std::uint16_t w = face.wedge[static_cast<std::size_t>(c)];
+            if (w >= wedges.size() || wedges[w].vertex == kNoCorner)
+                return false;
+            corners[c] = wedges[w];
+        }
+        // A special face is where the importer took the weapon triangle from.
+        const std::uint8_t polyType =
+            special ? kStyleWeapon : static_cast<std::uint8_t>(materialTypes_[face.material]);
+        *next++ = triangle(corners, polyType, static_cast<std::uint8_t>(mesh_.materials[face.material].textureIndex));
+    }
     return true;
 }
 
@@ -149,13 +169,7 @@ bool Rebuild::lodFaces()
         materialTypes_.push_back(materialFits(material.textureIndex) ? polyTypeOf(material.polyFlags) : -1);
     out_.triangles.resize(mesh_.faces.size() + mesh_.specialFaces.size());
     MeshTriangle* next = out_.triangles.data();
-    for (const PackageMeshFace& face : mesh_.faces)
-        if (!lodFace(face, false, *next++))
-            return false;
-    for (const PackageMeshFace& face : mesh_.specialFaces)
-        if (!lodFace(face, true, *next++))
-            return false;
-    return true;
+    return lodFaces(mesh_.faces, false, next) && lodFaces(mesh_.specialFaces, true, next);
 }
 
 void Rebuild::copyFrames()
