@@ -1,11 +1,16 @@
 #include "pair_bytes.h"
 
+#include <cstring>
+
 std::vector<std::uint8_t> dataFileBytes(const MeshDataHeader& header, const std::vector<MeshTriangle>& triangles)
 {
-    std::vector<std::uint8_t> bytes(header.bytes.begin(), header.bytes.end());
-    bytes.reserve(bytes.size() + kTriangleSize * triangles.size());
-    for (const MeshTriangle& triangle : triangles)
-        bytes.insert(bytes.end(), triangle.bytes.begin(), triangle.bytes.end());
+    std::vector<std::uint8_t> bytes(kMeshHeaderSize + kTriangleSize * triangles.size());
+    std::memcpy(bytes.data(), header.bytes.data(), kMeshHeaderSize);
+    std::uint8_t* at = bytes.data() + kMeshHeaderSize;
+    for (const MeshTriangle& triangle : triangles) {
+        std::memcpy(at, triangle.bytes.data(), kTriangleSize);
+        at += kTriangleSize;
+    }
     return bytes;
 }
 
