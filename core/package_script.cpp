@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -61,10 +62,12 @@ void skipSpace(std::string_view line, std::size_t& at)
 }
 
 // The words and KEY=value pairs after "#exec"; spaces around '=' are allowed.
-Directive parseDirective(std::string_view line, std::size_t at)
+// Stops once wordLimit bare words are read.
+Directive parseDirective(std::string_view line, std::size_t at,
+                         std::size_t wordLimit = std::numeric_limits<std::size_t>::max())
 {
     Directive directive;
-    for (;;) {
+    while (directive.words.size() < wordLimit) {
         skipSpace(line, at);
         if (at >= line.size())
             break;
@@ -124,29 +127,7 @@ Kind kindOf(const Directive& directive)
 // gathering the rest of the line.
 Kind kindOfLine(std::string_view line, std::size_t at)
 {
-    Directive words;
-    while (words.words.size() < 2) {
-        skipSpace(line, at);
-        if (at >= line.size())
-            break;
-        if (line[at] == '=') {
-            ++at;
-            skipSpace(line, at);
-            readToken(line, at);
-            continue;
-        }
-        const std::string_view word = readToken(line, at);
-        std::size_t after = at;
-        skipSpace(line, after);
-        if (after < line.size() && line[after] == '=') {
-            at = after + 1;
-            skipSpace(line, at);
-            readToken(line, at);
-        } else {
-            words.words.push_back(word);
-        }
-    }
-    return kindOf(words);
+    return kindOf(parseDirective(line, at, 2));
 }
 
 // Calls each(line) for every line of the text with its comments blanked
