@@ -67,16 +67,6 @@ const LargestPair& largestInt16Pair()
     return pair;
 }
 
-std::vector<char> readWhole(const fs::path& path)
-{
-    std::vector<char> bytes(fs::file_size(path));
-    std::FILE* file = std::fopen(path.string().c_str(), "rb");
-    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-    bytes.resize(got);
-    return bytes;
-}
-
 void LoadLargestPair(benchmark::State& state)
 {
     QuietUi ui(largestPair().dataPath.string());

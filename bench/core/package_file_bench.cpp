@@ -41,16 +41,6 @@ const fs::path& packagePath()
     return path;
 }
 
-std::vector<char> readWhole(const fs::path& path)
-{
-    std::vector<char> bytes(fs::file_size(path));
-    std::FILE* file = std::fopen(path.string().c_str(), "rb");
-    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-    bytes.resize(got);
-    return bytes;
-}
-
 void ReadPackageBytes(benchmark::State& state)
 {
     for (auto _ : state) {

@@ -9,6 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,6 +29,18 @@ public:
     }
     std::map<std::string, std::vector<double>> seconds;
 };
+
+// The file's bytes, read whole in one call: what a harness's figures are
+// compared with.
+inline std::vector<char> readWhole(const std::filesystem::path& path)
+{
+    std::vector<char> bytes(std::filesystem::file_size(path));
+    std::FILE* file = std::fopen(path.string().c_str(), "rb");
+    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    bytes.resize(got);
+    return bytes;
+}
 
 inline double median(std::vector<double> values)
 {
