@@ -123,7 +123,7 @@ cli=$build/cli/polyvane-cli
     }'
 } >"$out/cli.txt"
 
-cat "$out/core.txt" "$out/package.txt" "$out/shell.txt" "$out/shell_faces_hidden.txt" "$out/view.txt" "$out/cli.txt" |
+cat "$out/core.txt" "$out/package.txt" "$out/package_file.txt" "$out/shell.txt" "$out/shell_faces_hidden.txt" "$out/view.txt" "$out/cli.txt" |
     sed 's/\x1b\[[0-9;]*m//g' | grep '^ROW' | awk -F '\t' '
     BEGIN {
         heading[2] = "What"; heading[3] = "Figure"; heading[4] = "Compared with"; heading[5] = "Comparison"
