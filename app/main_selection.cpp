@@ -157,13 +157,17 @@ void CMainDialog::SyncHighlightSet()
     pendingSync_ = SyncSource::None;
     if (source == SyncSource::List) {
         faceList_->ReadSelection(records_.highlights);
+        viewWindow_->RequestRedraw();
     } else {
         faceList_->ShowSelection(records_.highlights);
         if (focusRow_ >= 0 && focusRow_ < faceList_->GetItemCount())
             faceList_->SetItemState(focusRow_, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+        // A pick or a command: the view's picture first. The status bar's
+        // new text has the toolkit paint this window at once, the list's
+        // rows included, which would otherwise come before the picture.
+        viewWindow_->DrawScene(false);
     }
     focusRow_ = -1;
-    viewWindow_->RequestRedraw();
     ShowStatus();
 }
 

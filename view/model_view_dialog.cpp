@@ -282,6 +282,8 @@ void CModelViewDialog::DrawScene(bool withBand)
     drawScene(SceneInput{state_, frameVertices_, sceneBuffers_, store_.modelOpen, &materialPass_, &materials},
               withBand, size.y);
     canvas_->SwapBuffers();
+    if (swapWatcher_)
+        swapWatcher_();
 }
 
 wxSize CModelViewDialog::PixelSize() const

@@ -54,6 +54,9 @@ public:
     // Where "Couldn't Initialize OpenGL Window" goes; a message box unless replaced.
     using MessageSink = std::function<void(const wxString& text)>;
     void SetMessageSink(MessageSink sink) { messageSink_ = std::move(sink); }
+    // Told each time a picture is presented; for measuring what the user waits for.
+    using SwapWatcher = std::function<void()>;
+    void SetSwapWatcher(SwapWatcher watcher) { swapWatcher_ = std::move(watcher); }
 
     // Menu commands, callable directly.
     void OnDisplayWireframe();
@@ -147,6 +150,7 @@ private:
     bool glStateStale_ = true;
     bool glFailureReported_ = false;
     bool redrawPending_ = false;
+    SwapWatcher swapWatcher_;
     std::vector<std::uint32_t> pickRecords_;
     SkinTextures skins_;
     // The skins are (re)loaded at the first textured drawing after an open.

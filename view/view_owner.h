@@ -15,8 +15,7 @@ public:
     virtual void SelectOnlyFace(int index) = 0;
     // The list scrolls, if need be, so the row is in sight.
     virtual void EnsureFaceVisible(int index) = 0;
-    // The selection changed: the face list shows it and the view is asked
-    // for a redraw.
+    // The selection changed: the face list and the view show it.
     virtual void SyncHighlightSet() = 0;
     // The view's close box: the main window's close flow.
     virtual void OnFileExit() = 0;

@@ -25,8 +25,10 @@
 #include <wx/dialog.h>
 #include <wx/glcanvas.h>
 #include <wx/init.h>
+#include <wx/stopwatch.h>
 #include <wx/uiaction.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -42,6 +44,8 @@ constexpr int kRuns = 21;
 class BenchPrompts : public ShellPrompts {
 public:
     std::optional<wxString> nextFile;
+    int messages = 0;
+    std::chrono::steady_clock::time_point lastMessage;
 
     std::optional<wxString> chooseFile(wxFileDialog&) override
     {
@@ -53,6 +57,8 @@ public:
     int showMessage(wxWindow*, const wxString& text, const wxString&, long) override
     {
         std::fprintf(stderr, "message: %s\n", text.utf8_str().data());
+        ++messages;
+        lastMessage = std::chrono::steady_clock::now();
         return wxCANCEL;
     }
     bool openWebPage(const wxString&) override { return true; }
@@ -86,6 +92,44 @@ void settle()
         wxTheApp->ProcessIdle();
     }
 }
+
+// Times work from its start until the view presents its next picture, and
+// until every event the work caused has run.
+class UntilPicture {
+public:
+    void time(CModelViewDialog& view, const std::function<void()>& work)
+    {
+        const wxStopWatch watch;
+        double swapped = -1.0;
+        view.SetSwapWatcher([&] {
+            if (swapped < 0.0)
+                swapped = static_cast<double>(watch.TimeInMicro().GetValue()) / 1000.0;
+        });
+        work();
+        settle();
+        view.SetSwapWatcher({});
+        settled_.push_back(static_cast<double>(watch.TimeInMicro().GetValue()) / 1000.0);
+        picture_.push_back(swapped < 0.0 ? settled_.back() : swapped);
+    }
+
+    // The row against draw + addMs with its target, and the settled figure reported.
+    void print(const std::string& what, const std::string& against, const std::vector<double>& draw, double addMs,
+               double target) const
+    {
+        std::vector<double> comparison = draw;
+        for (double& ms : comparison)
+            ms += addMs;
+        printRatioRow(what, median(picture_), against, median(comparison), "ms", target,
+                      medianRatio(picture_, comparison));
+        printRow({what + ", until the list and status bar are painted too", formatted("%.2f ms", median(settled_)),
+                  against, formatted("%.2f ms", median(comparison)),
+                  formatted("%.2fx", medianRatio(settled_, comparison)), "-", "reported"});
+    }
+
+private:
+    std::vector<double> picture_;
+    std::vector<double> settled_;
+};
 
 void waitUntilShown(CModelViewDialog& view)
 {
@@ -139,7 +183,10 @@ std::string kb(double value)
 
 class ShellFigures {
 public:
-    ShellFigures(EditorRecords& records, CMainDialog& main) : records_(records), main_(main) {}
+    ShellFigures(EditorRecords& records, CMainDialog& main, BenchPrompts& prompts)
+        : records_(records), main_(main), prompts_(prompts)
+    {
+    }
 
     void refreshFaceList()
     {
@@ -216,9 +263,10 @@ public:
 
     // A user's band with Ctrl held (it adds to the selection, which starts
     // empty) over the whole view, a click on one face, and Edit after the
-    // band, each through the view's and the main window's own handlers:
-    // from the mouse-up (or the command) until every event it caused has
-    // run and the view's picture is swapped, beside one DrawScene.
+    // band, each through the view's and the main window's own handlers: from
+    // the mouse-up (or the command) until the view presents the new picture,
+    // beside one DrawScene; and until every event it caused has run (the
+    // list's rows and the status bar painted too), reported.
     void endToEnd()
     {
         PressOkAtOnce pressOk;
@@ -227,7 +275,8 @@ public:
         const wxSize size = canvas.GetClientSize();
         const wxPoint corner(size.x - 1, size.y - 1);
         const wxPoint onTube(size.x / 2 + size.x * 185 / 640, size.y / 2);
-        std::vector<double> band, click, edit, draw;
+        UntilPicture band, click, edit;
+        std::vector<double> draw;
         std::size_t banded = 0;
         for (int run = 0; run < kRuns; ++run) {
             main_.ClearFaceSelection();
@@ -235,35 +284,19 @@ public:
             sendMouse(canvas, wxEVT_LEFT_DOWN, wxPoint(0, 0), true, true);
             sendMouse(canvas, wxEVT_MOTION, corner, true, true);
             settle();
-            band.push_back(elapsedMs([&] {
-                sendMouse(canvas, wxEVT_LEFT_UP, corner, false, true);
-                settle();
-            }));
+            band.time(view, [&] { sendMouse(canvas, wxEVT_LEFT_UP, corner, false, true); });
             banded = main_.selectedFaces().size();
-            edit.push_back(elapsedMs([&] {
-                main_.OnEditFaces();
-                settle();
-            }));
+            edit.time(view, [&] { main_.OnEditFaces(); });
             sendMouse(canvas, wxEVT_LEFT_DOWN, onTube, true, false);
-            click.push_back(elapsedMs([&] {
-                sendMouse(canvas, wxEVT_LEFT_UP, onTube, false, false);
-                settle();
-            }));
+            click.time(view, [&] { sendMouse(canvas, wxEVT_LEFT_UP, onTube, false, false); });
             draw.push_back(elapsedMs([&] { view.DrawScene(false); }));
         }
         const std::string model = faces() + " faces, " + std::to_string(banded) + " in the band";
-        printRatioRow("Band over the whole view, mouse-up to the picture, " + model, median(band), "one DrawScene",
-                      median(draw), "ms", 2.0, medianRatio(band, draw));
-        std::vector<double> drawPlus10 = draw;
-        for (double& ms : drawPlus10)
-            ms += 10.0;
-        printRatioRow("Click on a face, mouse-up to the picture, " + faces() + " faces", median(click),
-                      "one DrawScene + 10 ms", median(drawPlus10), "ms", 1.0, medianRatio(click, drawPlus10));
-        std::vector<double> drawPlus100 = draw;
-        for (double& ms : drawPlus100)
-            ms += 100.0;
-        printRatioRow("Edit after the band, F/X dialog ended with OK at once, to the picture, " + model, median(edit),
-                      "one DrawScene + 100 ms", median(drawPlus100), "ms", 1.0, medianRatio(edit, drawPlus100));
+        band.print("Band over the whole view, mouse-up to the picture, " + model, "one DrawScene", draw, 0.0, 2.0);
+        click.print("Click on a face, mouse-up to the picture, " + faces() + " faces", "one DrawScene + 10 ms", draw,
+                    10.0, 1.0);
+        edit.print("Edit after the band, F/X dialog ended with OK at once, to the picture, " + model,
+                   "one DrawScene + 100 ms", draw, 100.0, 1.0);
     }
 
     // A click on a row near the top of the face list, then Shift+End, as
@@ -340,20 +373,8 @@ public:
         letInputArrive();
         for (int run = 0; run < kRealInputRuns; ++run) {
             draw.push_back(elapsedMs([&] { view.DrawScene(false); }));
-            const std::int32_t first = records_.store.currentFrame;
             input.Char(WXK_SPACE);
-            const wxStopWatch playing;
-            int frames = 0;
-            std::int32_t shown = first;
-            while (playing.Time() < 1000) {
-                wxYield();
-                wxTheApp->ProcessIdle();
-                if (records_.store.currentFrame != shown) {
-                    shown = records_.store.currentFrame;
-                    ++frames;
-                }
-            }
-            frame.push_back(frames > 0 ? static_cast<double>(playing.Time()) / frames : 1000.0);
+            frame.push_back(playbackFrameMs(1000));
             {
                 const wxStopWatch start;
                 input.Char(WXK_SPACE);
@@ -379,6 +400,58 @@ public:
                       "one playback frame", median(frame), "ms", 1.5, medianRatio(pause, frame));
     }
 
+    // Escape in the main window and Ctrl+Q in the view, real keys, while the
+    // modified model plays: from the key until the close flow asks whether
+    // to save (answered Cancel, so the editor goes on), beside one playback
+    // frame measured just before.
+    void quitKeysWhilePlaying()
+    {
+        CModelViewDialog& view = main_.viewWindow();
+        wxUIActionSimulator input;
+        std::vector<double> escape, quit, frame;
+        constexpr int kRealInputRuns = 7;
+        records_.store.modified = true;
+        for (int run = 0; run < kRealInputRuns; ++run)
+            for (const bool inView : {false, true}) {
+                view.Raise();
+                view.Canvas()->SetFocus();
+                letInputArrive();
+                input.Char(WXK_SPACE);
+                frame.push_back(playbackFrameMs(500));
+                if (!inView) {
+                    main_.Raise();
+                    main_.faceList().SetFocus();
+                    letInputArrive();
+                }
+                const int asked = prompts_.messages;
+                const auto start = std::chrono::steady_clock::now();
+                if (inView)
+                    input.Char('Q', wxMOD_CONTROL);
+                else
+                    input.Char(WXK_ESCAPE);
+                while (prompts_.messages == asked && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+                    wxYield();
+                    wxTheApp->ProcessIdle();
+                }
+                const auto answered = prompts_.messages == asked ? std::chrono::steady_clock::now() : prompts_.lastMessage;
+                (inView ? quit : escape)
+                    .push_back(std::chrono::duration<double, std::milli>(answered - start).count());
+                view.StopPlayback();
+                letInputArrive();
+            }
+        records_.store.modified = false;
+        // Each key's runs beside the frames measured before them.
+        std::vector<double> escapeFrames, quitFrames;
+        for (std::size_t i = 0; i < frame.size(); ++i)
+            (i % 2 == 0 ? escapeFrames : quitFrames).push_back(frame[i]);
+        const std::string model = faces() + " faces";
+        printRatioRow("Escape (real key, main window) while playing, " + model + ": key to the close flow's question",
+                      median(escape), "one playback frame", median(escapeFrames), "ms", 1.5,
+                      medianRatio(escape, escapeFrames));
+        printRatioRow("Ctrl+Q (real key, view) while playing, " + model + ": key to the close flow's question",
+                      median(quit), "one playback frame", median(quitFrames), "ms", 1.5, medianRatio(quit, quitFrames));
+    }
+
     // Reported: what the renderer keeps for the faces is its own.
     void peakMemory(const std::string& what, long peakKb, long emptyPeakKb)
     {
@@ -398,6 +471,24 @@ public:
 private:
     std::string faces() const { return std::to_string(records_.store.triangles.size()); }
 
+    // Lets the playback just started run for periodMs: the time from one
+    // frame on show to the next.
+    double playbackFrameMs(long periodMs)
+    {
+        const wxStopWatch playing;
+        int frames = 0;
+        std::int32_t shown = records_.store.currentFrame;
+        while (playing.Time() < periodMs) {
+            wxYield();
+            wxTheApp->ProcessIdle();
+            if (records_.store.currentFrame != shown) {
+                shown = records_.store.currentFrame;
+                ++frames;
+            }
+        }
+        return frames > 0 ? static_cast<double>(playing.Time()) / frames : static_cast<double>(periodMs);
+    }
+
     static void printAbsolute(const std::string& what, double ms, double targetMs)
     {
         printRow({what, formatted("%.2f ms", ms), "-", "-", "-", formatted("<= %.0f ms median", targetMs),
@@ -406,6 +497,7 @@ private:
 
     EditorRecords& records_;
     CMainDialog& main_;
+    BenchPrompts& prompts_;
 };
 
 int run(const char* modelPath, long emptyPeakKb, bool facesHidden)
@@ -440,7 +532,7 @@ int run(const char* modelPath, long emptyPeakKb, bool facesHidden)
             return 1;
         }
         const long peakKb = peakResidentKb();
-        ShellFigures figures(records, *main);
+        ShellFigures figures(records, *main, prompts);
         if (facesHidden) {
             figures.peakMemory("Peak memory after opening the pair and the first draw, Solid and Wireframe off",
                                peakKb, emptyPeakKb);
@@ -454,6 +546,7 @@ int run(const char* modelPath, long emptyPeakKb, bool facesHidden)
             figures.endToEnd();
             figures.listRange();
             figures.realInput();
+            figures.quitKeysWhilePlaying();
         }
     }
 

@@ -95,7 +95,7 @@ TEST_F(ShellTest, StartUpBuildsBothWindowsWithMenusAndColumns)
                 {"Save &As...", ID_FILE_SAVEAS, false},
                 {"&Recent Files", ID_FILE_RECENT, false},
                 {nullptr, 0, false},
-                {"E&xit", ID_FILE_EXIT, false}});
+                {"E&xit\tCtrl+Q", ID_FILE_EXIT, false}});
     expectMenu(bar, 1, "&Edit",
                {{"&Undo\tCtrl+Z", ID_EDIT_UNDO, false},
                 {"&Redo\tCtrl+Y", ID_EDIT_REDO, false},
