@@ -1,6 +1,6 @@
 // A click in the view reaches the face list and back: the picked row is
-// selected and scrolled into sight, and the view shows it red once the
-// event loop has run.
+// selected and scrolled into sight, and the view has drawn it red before
+// the click's handler returns.
 #include "shell_fixture.h"
 
 #include "anim_format.h"
@@ -58,7 +58,12 @@ TEST_F(ShellTest, ClickInTheViewSelectsScrollsToAndDrawsTheFace)
     const wxPoint at(size.x / 2 + size.x / 8, size.y / 2 - size.y / 8);
 
     sendMouse(canvas, wxEVT_LEFT_DOWN, at, true);
+    int pictures = 0;
+    main.viewWindow().SetSwapWatcher([&pictures] { ++pictures; });
     sendMouse(canvas, wxEVT_LEFT_UP, at, false);
+    EXPECT_EQ(pictures, 1);
+    EXPECT_FALSE(main.viewWindow().RedrawPending());
+    main.viewWindow().SetSwapWatcher({});
     pumpEvents();
 
     EXPECT_EQ(main.selectedFaces(), std::vector<int>{kPickedFace});
