@@ -1,16 +1,13 @@
 #include "main_dialog.h"
 
 #include "about_dialog.h"
-#include "attribute_copy.h"
 #include "command_ids.h"
-#include "copy_attributes_dialog.h"
 #include "display_text.h"
 #include "face_list_ctrl.h"
 #include "file_error.h"
 #include "main_layout.h"
 #include "main_status_bar.h"
 #include "model_drop_target.h"
-#include "model_matching.h"
 #include "model_view_dialog.h"
 #include "check_run.h"
 #include "package_choice.h"
@@ -339,19 +336,20 @@ void CMainDialog::ApplyFaceEdit(const FaceEditState& state, const std::vector<in
 
 void CMainDialog::OnEditUndo()
 {
-    if (history_.undo(records_.store.triangles))
+    if (history_.undo(records_.store))
         AfterFacesChanged();
 }
 
 void CMainDialog::OnEditRedo()
 {
-    if (history_.redo(records_.store.triangles))
+    if (history_.redo(records_.store))
         AfterFacesChanged();
 }
 
 void CMainDialog::AfterFacesChanged()
 {
     records_.store.modified = history_.modified();
+    FitFaceListToModel();
     RefreshFaceRows();
     RecheckModel();
     UpdateCommandStates();
@@ -374,45 +372,6 @@ void CMainDialog::RecheckModel()
         return;
     problems_->ShowFindings(checkOpenModel(records_.store, gameProfile(problems_->game())),
                             wxString::FromUTF8(displayableUtf8(records_.store.dataPath)));
-}
-
-void CMainDialog::OnEditCopyAttributes()
-{
-    if (!records_.store.modelOpen)
-        return;
-    wxFileDialog dialog(this, "Copy Attributes From", folderOf(records_.store.dataPath), wxString(), kOpenFilter,
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (const std::optional<wxString> chosen = ChooseFile(dialog))
-        CopyAttributesFrom(chosen->utf8_string());
-}
-
-void CMainDialog::CopyAttributesFrom(const std::string& path)
-{
-    ModelStore reference;
-    if (!openReferencePair(reference, *this, path))
-        return;
-    const auto frame = static_cast<std::size_t>(records_.store.currentFrame);
-    if (frame >= records_.store.heldFrameCount() || frame >= reference.heldFrameCount()) {
-        showFileError("The reference holds no frame " + std::to_string(frame) + ", the frame on show", path);
-        return;
-    }
-    CCopyAttributesDialog dialog(this, records_.store, reference, frame);
-    if (RunModal([&dialog] { return dialog.ShowModal(); }) == wxID_OK)
-        ApplyAttributeCopy(dialog.matching().matching, reference.triangles);
-}
-
-void CMainDialog::ApplyAttributeCopy(const FaceMatching& matching, const std::vector<MeshTriangle>& reference)
-{
-    std::vector<MeshTriangle>& triangles = records_.store.triangles;
-    std::vector<int> matched;
-    for (std::size_t f = 0; f < matching.faces.size() && f < triangles.size(); ++f)
-        if (matching.faces[f].kind == MatchKind::Matched)
-            matched.push_back(static_cast<int>(f));
-    const std::vector<FaceAttributes> before = attributesOf(triangles, matched);
-    copyAttributes(matching, reference, triangles, {});
-    history_.record(triangles, matched, before);
-    AfterFacesChanged();
-    SelectFaces(matched);
 }
 
 void CMainDialog::OnCancel()

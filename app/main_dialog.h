@@ -8,6 +8,7 @@
 #include "editor_ui.h"
 #include "recent_files.h"
 #include "face_fx_dialog.h"
+#include "copy_plan.h"
 #include "face_matching.h"
 #include "select_faces_dialog.h"
 #include "model_files.h"
@@ -85,15 +86,20 @@ public:
     void OnEditSelectBy();
     // Model > Check: the Problems window, with the open model's findings.
     void OnModelCheck();
-    // Edit > Copy Attributes From...: picks a reference pair, then CopyAttributesFrom.
+    // Edit > Copy Attributes From...: picks a reference (either file of a
+    // pair, a faces export, a package file), then CopyAttributesFrom.
     void OnEditCopyAttributes();
-    // Matches the model against the pair of path in the frame on show and
-    // tells the match; OK applies it with ApplyAttributeCopy.
+    // Reads the reference at path (a package file's mesh chosen from its
+    // list when it holds several), matches the model against it in the
+    // frame on show and tells the match; OK applies it with ApplyAttributeCopy.
     void CopyAttributesFrom(const std::string& path);
+    // The reference at path, read and, for a faces export, laid on the
+    // model; none when it could not be, which was told.
+    std::unique_ptr<CopySource> ReadCopySource(const std::string& path);
     // Every matched face takes its reference face's style, flags and
-    // material, as one step that Undo takes back; the matched faces end up
-    // selected.
-    void ApplyAttributeCopy(const FaceMatching& matching, const std::vector<MeshTriangle>& reference);
+    // material, and with addWeapon the weapon triangle is added, as one
+    // step that Undo takes back; the matched faces end up selected.
+    void ApplyAttributeCopy(const CopyPlan& plan, const CopySource& source, bool addWeapon);
     void OnCancel();
     void OnClose();
 
@@ -163,6 +169,12 @@ private:
     void TakeListChanges();
     // After an edit, Undo or Redo: the rows on show painted anew, nothing else.
     void RefreshFaceRows();
+    // After an edit, Undo or Redo that added faces or took them off: the
+    // list's rows and the counts follow, the selection loses faces gone.
+    void FitFaceListToModel();
+    // A package file's mesh as a reference: the one mesh, or the one chosen
+    // from its list. False when none was read, told unless cancelled.
+    bool ReadPackageReference(const std::string& path, ModelStore& reference);
     // The faces become the selection (or join it), the first in sight.
     void SelectOnly(const std::vector<int>& faces, bool keepSelected);
     void ShowStatus();

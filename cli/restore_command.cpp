@@ -2,11 +2,12 @@
 // reference pair or a package file's mesh matched face by face by geometry,
 // or from a faces export laid on by face number.
 
+#include "anim_file_bytes.h"
 #include "attribute_copy.h"
 #include "cli_ui.h"
 #include "commands.h"
 #include "exit_status.h"
-#include "face_export.h"
+#include "face_number_match.h"
 #include "file_error.h"
 #include "file_io.h"
 #include "model_files.h"
@@ -15,8 +16,6 @@
 #include "restore_report.h"
 #include "usage_error.h"
 #include "weapon_triangle.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -41,78 +40,6 @@ int fileFailure(std::ostream& err, const std::string& text, const std::string& p
 {
     err << text << ": " << path << '\n';
     return ExitFileError;
-}
-
-// The face export laid on the target by face number: a row matches its face
-// when it names the same vertex numbers, corner for corner. Builds the
-// reference faces the rows describe.
-bool matchByFaceNumber(const FaceExport& faces, const std::vector<MeshTriangle>& target, RestoreReport& report,
-                       std::vector<MeshTriangle>& reference, std::string& refusal)
-{
-    if (faces.rows.size() != target.size()) {
-        refusal = "the faces export lists " + std::to_string(faces.rows.size()) + " faces, the model has " +
-                  std::to_string(target.size()) + ": a faces export holds no positions and is laid on by face number only";
-        return false;
-    }
-    report.notes = faces.problems;
-    reference = target;
-    report.match.matching.faces.assign(target.size(), FaceMatch{});
-    std::vector<bool> seen(target.size());
-    for (const FaceExportRow& row : faces.rows) {
-        const std::string at = "line " + std::to_string(row.line) + ": ";
-        if (row.face < 0 || static_cast<std::size_t>(row.face) >= target.size()) {
-            report.notes.push_back(at + (row.face < 0 ? "names no face" : "face " + std::to_string(row.face) + " is out of range"));
-            continue;
-        }
-        const auto face = static_cast<std::size_t>(row.face);
-        if (seen[face]) {
-            report.notes.push_back(at + "face " + std::to_string(face) + " is listed twice");
-            report.match.matching.faces[face].kind = MatchKind::Ambiguous;
-            continue;
-        }
-        seen[face] = true;
-        const MeshTriangle& t = target[face];
-        if (!row.vertices || (*row.vertices)[0] != t.vertexA() || (*row.vertices)[1] != t.vertexB() ||
-            (*row.vertices)[2] != t.vertexC())
-            continue;
-        const RowEdit edit = editOfRow(row, t);
-        for (const std::string& conflict : edit.conflicts)
-            report.notes.push_back(at + conflict);
-        reference[face].setPolyType(edit.polyType);
-        reference[face].setMaterialIndex(edit.material);
-        report.match.matching.faces[face] = {MatchKind::Matched, static_cast<std::uint32_t>(face), 0, {}};
-    }
-    for (const FaceMatch& m : report.match.matching.faces) {
-        if (m.kind == MatchKind::Matched)
-            ++report.match.matching.counts.matched;
-        else if (m.kind == MatchKind::Ambiguous)
-            ++report.match.matching.counts.ambiguous;
-        else
-            ++report.match.matching.counts.unmatched;
-    }
-    return true;
-}
-
-// The target has a weapon triangle of its own, or one of its faces sits on
-// a reference weapon triangle.
-std::optional<std::uint32_t> missingWeapon(const std::vector<MeshTriangle>& target, const std::vector<MeshTriangle>& reference,
-                                           const FaceMatching& matching)
-{
-    const std::vector<std::uint32_t> weapons = weaponFaces(reference);
-    if (weapons.empty() || !weaponFaces(target).empty())
-        return std::nullopt;
-    for (const FaceMatch& m : matching.faces)
-        if (m.kind == MatchKind::Matched && std::binary_search(weapons.begin(), weapons.end(), m.reference))
-            return std::nullopt;
-    return weapons.front();
-}
-
-// Everything a frame count and frame size can make of an animation file,
-// with room for whatever follows the frames.
-std::size_t animReadLimit(const ModelStore& store)
-{
-    const std::size_t frameSpan = std::max<std::size_t>(store.animHeader.frameSizeField(), store.frameBytes());
-    return kAnimHeaderSize + std::size_t{store.frameCount()} * frameSpan + (std::size_t{16} << 20);
 }
 
 } // namespace
@@ -172,8 +99,12 @@ int runRestore(const RestoreOptions& options, std::ostream& out, std::ostream& e
     std::vector<MeshTriangle> referenceFaces;
     if (fromFaces) {
         std::string refusal;
-        if (!matchByFaceNumber(faces, target.triangles, report, referenceFaces, refusal))
+        FaceNumberMatch byNumber;
+        if (!matchByFaceNumber(faces, target.triangles, byNumber, refusal))
             return reportUsageError(err, "restore", refusal);
+        report.match = std::move(byNumber.match);
+        report.notes = std::move(byNumber.notes);
+        referenceFaces = std::move(byNumber.reference);
     } else {
         if (static_cast<std::size_t>(options.frame) >= target.heldFrameCount())
             return fileFailure(err, "The target holds no frame " + std::to_string(options.frame), options.target);
@@ -187,9 +118,9 @@ int runRestore(const RestoreOptions& options, std::ostream& out, std::ostream& e
     report.changed = copyAttributes(report.match.matching, referenceFaces, target.triangles, copiedOf(options.what));
 
     // The weapon triangle: three new vertices in every frame, so both files.
-    std::vector<std::uint8_t> newAnim;
+    WeaponAdded added;
     if (!fromFaces)
-        report.missingWeapon = missingWeapon(target.triangles, reference.triangles, report.match.matching);
+        report.missingWeapon = missingWeaponFace(target.triangles, reference.triangles, report.match.matching);
     if (report.missingWeapon && options.what.weapon) {
         const std::optional<std::string> animFile = readWholeFile(target.animPath, animReadLimit(target));
         if (!animFile)
@@ -202,7 +133,7 @@ int runRestore(const RestoreOptions& options, std::ostream& out, std::ostream& e
             error = addWeaponTriangle({target.header, target.triangles, animBytes, target.animLayout()},
                                       {reference.triangles[*report.missingWeapon], reference.frames, reference.animLayout(),
                                        reference.vertexCount(), report.match.mirrored},
-                                      newAnim);
+                                      added);
         if (error == WeaponError::None)
             report.addedWeaponFace = static_cast<std::uint32_t>(target.triangles.size() - 1);
         else
@@ -221,7 +152,8 @@ int runRestore(const RestoreOptions& options, std::ostream& out, std::ostream& e
                                         "--output gives no animation file of its own for the weapon triangle: name it "
                                         "NAME_d.3d");
             const std::vector<std::uint8_t> data = dataFileBytes(target);
-            saved = saveFilesTogether({{dataPath, data.data(), data.size()}, {animPath, newAnim.data(), newAnim.size()}});
+            saved = saveFilesTogether(
+                {{dataPath, data.data(), data.size()}, {animPath, added.animFile.data(), added.animFile.size()}});
             if (saved.error < 0)
                 report.written = {dataPath, animPath};
             else {

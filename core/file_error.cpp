@@ -24,6 +24,8 @@ const char* fileErrorText(int code)
         return "The mesh data file and the animation file are the same file";
     case ErrFileOfOpenModel:
         return "Save As cannot write over a file of the open model (File > Save writes its data file)";
+    case ErrNoAnimationFileOfItsOwn:
+        return "The name gives the added weapon triangle no animation file of its own: name the data file NAME_d.3d";
     default:
         return "Unspecified Polyvane Error";
     }

@@ -12,6 +12,7 @@ enum FileError {
     ErrOldContentKept = 7,
     ErrPairIsOneFile = 8,
     ErrFileOfOpenModel = 9,
+    ErrNoAnimationFileOfItsOwn = 10,
 };
 
 const char* fileErrorText(int code);

@@ -1,5 +1,6 @@
 #include "model_files.h"
 
+#include "anim_file_bytes.h"
 #include "file_error.h"
 #include "file_io.h"
 #include "package_choice.h"
@@ -165,6 +166,7 @@ void readPair(ModelStore& store, EditorUi& ui, FrameReading frames)
         !loadDataTail(store, ui))
         return;
     store.dataLoadIncomplete = false;
+    store.animFileVertexCount = store.vertexCount();
     if (!loadHeader(store.animFile.get(), store.animHeader.bytes, ui, store.animPath))
         return;
     if (!readFrameZeroPads(store, ui) ||
@@ -208,6 +210,9 @@ void resetModel(ModelStore& store)
     std::vector<Frame>().swap(store.frames);
     store.framesSkipped = false;
     store.frameZeroPadsClear = true;
+    store.animFileVertexCount = 0;
+    store.framesEdited = false;
+    store.dataSavedElsewhere = false;
     attachPackage(store, {});
 }
 
@@ -296,6 +301,60 @@ bool writeDataFile(ModelStore& store, EditorUi& ui, const std::string& path)
     return true;
 }
 
+namespace {
+
+// The data file to dataPath and, when the held frames differ from the
+// animation file, the animation file too, together, to the data file's own
+// animation file (newPair: the partner of a name Save As chose).
+bool writeHeldModel(ModelStore& store, EditorUi& ui, const std::string& dataPath, bool newPair)
+{
+    HeldAnimFile anim;
+    if (store.framesEdited) {
+        anim = heldAnimFile(store);
+        if (anim.error >= 0) {
+            reportFileError(ui, anim.error, store.animPath);
+            return false;
+        }
+        // Undone back to what the file holds.
+        store.framesEdited = anim.differsFromFile;
+    }
+    if (!anim.differsFromFile)
+        return writeDataFile(store, ui, dataPath);
+    const std::string animPath = newPair ? derivePairPaths(dataPath).animPath : store.animPath;
+    if (newPair && (sameFile(animPath, dataPath) || isFileOfPair({store.dataPath, store.animPath}, animPath))) {
+        reportFileError(ui, ErrNoAnimationFileOfItsOwn, dataPath);
+        return false;
+    }
+    // Neither stream may stand in the way of replacing its file (Windows).
+    store.dataFile.reset();
+    store.animFile.reset();
+    SaveResult saved;
+    try {
+        const std::vector<std::uint8_t> data = dataFileBytes(store);
+        saved = saveFilesTogether({{dataPath, data.data(), data.size()}, {animPath, anim.bytes.data(), anim.bytes.size()}});
+    } catch (const std::bad_alloc&) {
+        saved.error = ErrOutOfMemory;
+    }
+    if (saved.error < 0) {
+        store.animPath = animPath;
+        store.animFileVertexCount = store.vertexCount();
+        store.framesEdited = false;
+        store.dataSavedElsewhere = false;
+    }
+    // Held again as after the Open: the new file, or the old one, whole as it was.
+    store.animFile.reset(openRegularFile(store.animPath, "rb"));
+    if (saved.error >= 0) {
+        reportFileError(ui, saved.error, saved.file == 0 ? dataPath : animPath);
+        if (!saved.keptCopy.empty())
+            reportFileError(ui, ErrOldContentKept, saved.keptCopy);
+        return false;
+    }
+    store.modified = false;
+    return true;
+}
+
+} // namespace
+
 bool saveModel(ModelStore& store, EditorUi& ui)
 {
     if (store.dataPath.empty() || !store.modelOpen)
@@ -304,7 +363,7 @@ bool saveModel(ModelStore& store, EditorUi& ui)
         reportFileError(ui, ErrIncompleteModel, store.dataPath);
         return false;
     }
-    return writeDataFile(store, ui, store.dataPath);
+    return writeHeldModel(store, ui, store.dataPath, store.dataSavedElsewhere);
 }
 
 SaveAsResult saveModelAs(ModelStore& store, EditorUi& ui)
@@ -322,10 +381,12 @@ SaveAsResult saveModelAs(ModelStore& store, EditorUi& ui)
         reportFileError(ui, ErrFileOfOpenModel, *path);
         return SaveAsFailed;
     }
-    if (!writeDataFile(store, ui, *path))
+    const std::string animBefore = store.animPath;
+    if (!writeHeldModel(store, ui, *path, true))
         return SaveAsFailed;
     // From now on Save writes the file the title names; the animation is
-    // still the file it was read from.
+    // still the file it was read from unless this save wrote it too.
+    store.dataSavedElsewhere = store.animPath == animBefore;
     store.dataPath = *path;
     ui.setTitle(titlePrefix + *path);
     return SaveAsWritten;

@@ -43,6 +43,16 @@ struct ModelStore {
     // Whether frame 0, read as 16-bit vertices, has every pad word 0 (or no
     // whole vertex to tell); the load sets it before reading any frame.
     bool frameZeroPadsClear = true;
+    // The vertex count the animation file at animPath has frames of: the
+    // data header's at a load, the model's after a save that wrote both
+    // files. Only an edit that added vertices, or its Undo, makes the held
+    // frames differ from that file (framesEdited).
+    std::uint16_t animFileVertexCount = 0;
+    bool framesEdited = false;
+    // Save As wrote the data file alone to another name: a later save that
+    // must write the animation file writes the data file's partner
+    // (NAME_a.3d), never the animation file of the pair that was read.
+    bool dataSavedElsewhere = false;
     // Every mesh the package's import scripts make of the pair, the default
     // first; empty outside a package.
     std::vector<PackageInfo> packageMeshes;

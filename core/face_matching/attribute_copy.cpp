@@ -1,5 +1,7 @@
 #include "attribute_copy.h"
 
+#include <algorithm>
+
 std::vector<std::uint32_t> copyAttributes(const FaceMatching& matching, const std::vector<MeshTriangle>& reference,
                                           std::vector<MeshTriangle>& target, CopiedAttributes what)
 {
@@ -32,4 +34,16 @@ std::vector<std::uint32_t> weaponFaces(const std::vector<MeshTriangle>& triangle
         if ((triangles[f].polyType() & kStyleMask) == kWeaponStyle)
             faces.push_back(static_cast<std::uint32_t>(f));
     return faces;
+}
+
+std::optional<std::uint32_t> missingWeaponFace(const std::vector<MeshTriangle>& target,
+                                               const std::vector<MeshTriangle>& reference, const FaceMatching& matching)
+{
+    const std::vector<std::uint32_t> weapons = weaponFaces(reference);
+    if (weapons.empty() || !weaponFaces(target).empty())
+        return std::nullopt;
+    for (const FaceMatch& m : matching.faces)
+        if (m.kind == MatchKind::Matched && std::binary_search(weapons.begin(), weapons.end(), m.reference))
+            return std::nullopt;
+    return weapons.front();
 }

@@ -4,6 +4,7 @@
 #include "face_matching.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // Which attributes a copy takes: the style (polyType's low nibble), the four
@@ -24,3 +25,8 @@ constexpr std::uint8_t kWeaponStyle = 8;
 
 // The faces whose style is the weapon triangle's, ascending.
 std::vector<std::uint32_t> weaponFaces(const std::vector<MeshTriangle>& triangles);
+
+// The reference's weapon triangle (its first face of the weapon style) when
+// the target has none of its own and no target face sits on it.
+std::optional<std::uint32_t> missingWeaponFace(const std::vector<MeshTriangle>& target,
+                                               const std::vector<MeshTriangle>& reference, const FaceMatching& matching);

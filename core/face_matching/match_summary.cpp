@@ -42,3 +42,10 @@ const char* matchKindText(MatchKind kind)
     }
     return "";
 }
+
+std::string asSentence(std::string text)
+{
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}

@@ -19,3 +19,6 @@ std::string matchSummaryText(const MatchCounts& counts, std::size_t faces);
 
 // Why a face that is not matched was not: "no reference face on its corners".
 const char* matchKindText(MatchKind kind);
+
+// The text with its first letter a capital, to stand as a sentence of its own.
+std::string asSentence(std::string text);

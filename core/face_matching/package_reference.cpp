@@ -27,13 +27,18 @@ bool readPackageReference(const PackageMeshName& name, ModelStore& out, std::str
         error = "no Mesh or LodMesh named " + name.mesh;
         return false;
     }
+    return readPackageReference(file, *found, out, error);
+}
+
+bool readPackageReference(const PackageFile& file, std::size_t exportIndex, ModelStore& out, std::string& error)
+{
     PackageMesh mesh;
     MeshPair pair;
-    PackageError failed = readPackageMesh(file, *found, mesh);
+    PackageError failed = readPackageMesh(file, exportIndex, mesh);
     if (!failed)
         failed = meshPairOf(file, mesh, pair);
     if (failed) {
-        error = name.mesh + ": " + packageErrorText(failed);
+        error = file.exports[exportIndex].objectName + ": " + packageErrorText(failed);
         return false;
     }
     out.header = pair.header;
@@ -45,6 +50,6 @@ bool readPackageReference(const PackageMeshName& name, ModelStore& out, std::str
     out.modelOpen = true;
     out.dataLoadIncomplete = false;
     out.animLoadIncomplete = false;
-    out.dataPath = name.file;
+    out.dataPath = file.path;
     return true;
 }

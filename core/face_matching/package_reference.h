@@ -2,6 +2,7 @@
 // A mesh in a package file as a reference to match against: FILE.u:MESH.
 
 #include "model_store.h"
+#include "package_file.h"
 
 #include <optional>
 #include <string>
@@ -18,3 +19,5 @@ std::optional<PackageMeshName> packageMeshNameOf(const std::string& reference);
 // held as a whole pair would be after an Open: faces, headers, every frame.
 // On failure false, with what went wrong in error.
 bool readPackageReference(const PackageMeshName& name, ModelStore& out, std::string& error);
+// The same for export exportIndex of a package file already read.
+bool readPackageReference(const PackageFile& file, std::size_t exportIndex, ModelStore& out, std::string& error);

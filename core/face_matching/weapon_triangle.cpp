@@ -1,24 +1,13 @@
 #include "weapon_triangle.h"
 
+#include "anim_file_bytes.h"
 #include "face_matching.h"
 
-#include <array>
 #include <cstring>
 
 namespace {
 
 constexpr std::size_t kNewVertices = 3;
-
-void appendVertex(std::vector<std::uint8_t>& out, AnimLayout layout, Vec3f position)
-{
-    Frame words;
-    appendEncodedVertex(words, layout, position);
-    for (std::uint32_t word : words) {
-        std::uint8_t bytes[4];
-        writeU32LE(bytes, word);
-        out.insert(out.end(), bytes, bytes + 4);
-    }
-}
 
 } // namespace
 
@@ -43,7 +32,7 @@ const char* weaponErrorText(WeaponError error)
     return "";
 }
 
-WeaponError addWeaponTriangle(WeaponTarget target, const WeaponSource& source, std::vector<std::uint8_t>& animOut)
+WeaponError addWeaponTriangle(WeaponTarget target, const WeaponSource& source, WeaponAdded& out)
 {
     if (target.animFile.size() < kAnimHeaderSize)
         return WeaponError::AnimationShort;
@@ -71,26 +60,17 @@ WeaponError addWeaponTriangle(WeaponTarget target, const WeaponSource& source, s
             if (face.vertex(k) >= frameVertexCount(frame, source.layout, source.vertexCount))
                 return WeaponError::MissingVertex;
 
-    std::vector<std::uint8_t> out(target.animFile.begin(), target.animFile.begin() + kAnimHeaderSize);
-    out.reserve(target.animFile.size() + frameCount * added);
-    writeU16LE(&out[2], static_cast<std::uint16_t>(field + added));
-    for (std::size_t f = 0; f < frameCount; ++f) {
-        const std::size_t start = kAnimHeaderSize + f * field;
-        out.insert(out.end(), target.animFile.begin() + static_cast<std::ptrdiff_t>(start),
-                   target.animFile.begin() + static_cast<std::ptrdiff_t>(start + frameBytes));
+    std::vector<Frame> words(frameCount);
+    for (std::size_t f = 0; f < frameCount; ++f)
         for (int k = 0; k < 3; ++k) {
             Vec3f p = decodeFrameVertex(source.frames[f], source.layout, face.vertex(k));
             if (source.mirrored)
                 p.x = -p.x;
-            appendVertex(out, target.layout, p);
+            appendEncodedVertex(words[f], target.layout, p);
         }
-        // The padding up to the next frame; after the last, whatever the file holds.
-        const std::size_t end = f + 1 < frameCount ? start + field : target.animFile.size();
-        out.insert(out.end(), target.animFile.begin() + static_cast<std::ptrdiff_t>(start + frameBytes),
-                   target.animFile.begin() + static_cast<std::ptrdiff_t>(end));
-    }
-    if (frameCount == 0)
-        out.insert(out.end(), target.animFile.begin() + kAnimHeaderSize, target.animFile.end());
+    std::optional<std::vector<std::uint8_t>> anim = resizedAnimFile(target.animFile, frameBytes, frameBytes, words);
+    if (!anim)
+        return WeaponError::AnimationShort;
 
     MeshTriangle record = face;
     for (int k = 0; k < 3; ++k)
@@ -98,6 +78,6 @@ WeaponError addWeaponTriangle(WeaponTarget target, const WeaponSource& source, s
     target.triangles.push_back(record);
     writeU16LE(&target.header.bytes[0], static_cast<std::uint16_t>(target.header.faceCount() + 1));
     writeU16LE(&target.header.bytes[2], static_cast<std::uint16_t>(vertexCount + kNewVertices));
-    animOut = std::move(out);
+    out = {std::move(*anim), std::move(words)};
     return WeaponError::None;
 }

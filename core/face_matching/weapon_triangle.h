@@ -43,7 +43,12 @@ struct WeaponSource {
     bool mirrored;
 };
 
+struct WeaponAdded {
+    std::vector<std::uint8_t> animFile; // the new animation file
+    std::vector<Frame> vertexWords;     // each frame's three new vertices, in the target's layout
+};
+
 // On None, target's header and records hold the new face (its record is the
-// reference's with the new vertex numbers) and animOut the new animation
-// file; on any error nothing is changed.
-WeaponError addWeaponTriangle(WeaponTarget target, const WeaponSource& source, std::vector<std::uint8_t>& animOut);
+// reference's with the new vertex numbers) and out the new animation file;
+// on any error nothing is changed.
+WeaponError addWeaponTriangle(WeaponTarget target, const WeaponSource& source, WeaponAdded& out);

@@ -1,5 +1,6 @@
 #include "package_session.h"
 
+#include "anim_file_bytes.h"
 #include "pair_bytes.h"
 
 #include <atomic>
@@ -73,6 +74,15 @@ FolderWrite PackageSession::saveTo(const ModelStore& store, const std::string& f
 {
     std::vector<ExtractedFile> files = files_;
     files.insert(files.begin(), {"Models/" + meshName_ + "_d.3d", dataFileBytes(store.header, store.triangles)});
+    // An edit that added vertices (a weapon triangle) gave the frames more than the work folder's file holds.
+    if (store.framesEdited) {
+        HeldAnimFile anim = heldAnimFile(store);
+        if (anim.error >= 0)
+            return {anim.error, store.animPath};
+        for (ExtractedFile& file : files)
+            if (file.path == "Models/" + meshName_ + "_a.3d")
+                file.bytes = std::move(anim.bytes);
+    }
     return writeExtractedFiles(folder, files, overwrite);
 }
 

@@ -62,7 +62,9 @@ TEST(EditHistory, ModifiedFollowsTheUndoPosition)
         {"nothing to redo after a new edit", Do::Redo, false, true, {0, 2, 2}},
         {"the saved state is still one undo back", Do::Undo, true, true, {0, 0, 0}},
     };
-    std::vector<MeshTriangle> triangles = threeFaces();
+    ModelStore store;
+    std::vector<MeshTriangle>& triangles = store.triangles;
+    triangles = threeFaces();
     EditHistory history;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -75,10 +77,10 @@ TEST(EditHistory, ModifiedFollowsTheUndoPosition)
             edit(history, triangles, {1, 2}, 2, -1);
             break;
         case Do::Undo:
-            took = history.undo(triangles);
+            took = history.undo(store);
             break;
         case Do::Redo:
-            took = history.redo(triangles);
+            took = history.redo(store);
             break;
         case Do::Save:
             history.markSaved();
@@ -95,10 +97,12 @@ TEST(EditHistory, ModifiedFollowsTheUndoPosition)
 
 TEST(EditHistory, OpeningAnotherModelClearsIt)
 {
-    std::vector<MeshTriangle> triangles = threeFaces();
+    ModelStore store;
+    std::vector<MeshTriangle>& triangles = store.triangles;
+    triangles = threeFaces();
     EditHistory history;
     edit(history, triangles, {0}, 1, 3);
-    history.undo(triangles);
+    history.undo(store);
     history.clear();
     EXPECT_FALSE(history.canUndo());
     EXPECT_FALSE(history.canRedo());
@@ -107,7 +111,9 @@ TEST(EditHistory, OpeningAnotherModelClearsIt)
 
 TEST(EditHistory, TheOldestStepsGoPastTheLimitAndTheSavedStateWithThem)
 {
-    std::vector<MeshTriangle> triangles(60000);
+    ModelStore store;
+    std::vector<MeshTriangle>& triangles = store.triangles;
+    triangles.resize(60000);
     std::vector<int> all(triangles.size());
     for (std::size_t i = 0; i < all.size(); ++i)
         all[i] = static_cast<int>(i);
@@ -117,7 +123,7 @@ TEST(EditHistory, TheOldestStepsGoPastTheLimitAndTheSavedStateWithThem)
         edit(history, triangles, all, static_cast<int>(step % 5), -1);
 
     std::size_t undone = 0;
-    while (history.undo(triangles))
+    while (history.undo(store))
         ++undone;
     EXPECT_EQ(undone, stepsHeld);
     EXPECT_TRUE(history.modified()) << "the loaded state can no longer be reached";

@@ -64,7 +64,7 @@ TEST(WeaponTriangle, AddsAFaceOnThreeNewVerticesKeepingPaddingAndTail)
     const std::vector<std::uint8_t> anim =
         concat({{2, 0, 12, 0}, u32s({0x11, 0x12, 0xEEEEEEEE}), u32s({0x21, 0x22}), {0xF1, 0xF2, 0xF3}});
 
-    std::vector<std::uint8_t> out;
+    WeaponAdded out;
     ASSERT_EQ(addWeaponTriangle({header, triangles, anim, AnimLayout::Packed},
                                 {reference.weapon, reference.frames, AnimLayout::Int16, 4, false}, out),
               WeaponError::None);
@@ -73,7 +73,7 @@ TEST(WeaponTriangle, AddsAFaceOnThreeNewVerticesKeepingPaddingAndTail)
     const std::vector<std::uint8_t> expected = concat(
         {{2, 0, 24, 0}, u32s({0x11, 0x12, at(-1, 0, 0.25f), at(-2, 0, 0.5f), at(-3, 0, 0.75f), 0xEEEEEEEE}),
          u32s({0x21, 0x22, at(-1, 0.5f, 0.25f), at(-2, 0.5f, 0.5f), at(-3, 0.5f, 0.75f)}), {0xF1, 0xF2, 0xF3}});
-    EXPECT_EQ(out, expected);
+    EXPECT_EQ(out.animFile, expected);
 
     ASSERT_EQ(triangles.size(), 2u);
     MeshTriangle record = reference.weapon;
@@ -90,14 +90,14 @@ TEST(WeaponTriangle, MirroredItSwapsCornersAndNegatesX)
     const Reference reference(1);
     MeshDataHeader header = dataHeader(0, 0);
     std::vector<MeshTriangle> triangles;
-    std::vector<std::uint8_t> out;
+    WeaponAdded out;
     ASSERT_EQ(addWeaponTriangle({header, triangles, {1, 0, 0, 0}, AnimLayout::Int16},
                                 {reference.weapon, reference.frames, AnimLayout::Int16, 4, true}, out),
               WeaponError::None);
     Frame expected;
     for (float v : {1.0f, 3.0f, 2.0f})
         appendEncodedVertex(expected, AnimLayout::Int16, {v, 0, 0.25f * v});
-    EXPECT_EQ(out, concat({{1, 0, 24, 0}, u32s({expected[0], expected[1], expected[2], expected[3], expected[4], expected[5]})}));
+    EXPECT_EQ(out.animFile, concat({{1, 0, 24, 0}, u32s({expected[0], expected[1], expected[2], expected[3], expected[4], expected[5]})}));
     EXPECT_EQ(triangles[0].u(1), reference.weapon.u(2));
 }
 
@@ -122,13 +122,13 @@ TEST(WeaponTriangle, RefusesWhatItCannotWriteAndChangesNothing)
         MeshDataHeader header = dataHeader(1, c.vertices);
         const MeshDataHeader before = header;
         std::vector<MeshTriangle> triangles(1);
-        std::vector<std::uint8_t> out;
+        WeaponAdded out;
         EXPECT_EQ(addWeaponTriangle({header, triangles, c.anim, AnimLayout::Packed},
                                     {reference.weapon, reference.frames, AnimLayout::Int16, 4, false}, out),
                   c.expected)
             << c.name;
         EXPECT_EQ(triangles.size(), 1u) << c.name;
         EXPECT_EQ(header.bytes, before.bytes) << c.name;
-        EXPECT_TRUE(out.empty()) << c.name;
+        EXPECT_TRUE(out.animFile.empty()) << c.name;
     }
 }

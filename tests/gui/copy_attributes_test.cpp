@@ -40,10 +40,13 @@ TEST_F(ShellTest, CopyAttributesFromMatchesByGeometryAndIsOneUndoableEdit)
 
     CMainDialog& main = startEditor();
     openModel(target);
-    ModelStore reference;
-    ASSERT_TRUE(openReferencePair(reference, main, (kSamples / "weathervane_a.3d").string()));
+    CopySource reference;
+    ASSERT_TRUE(openReferencePair(reference.model, main, (kSamples / "weathervane_a.3d").string()));
 
     CCopyAttributesDialog dialog(&main, records.store, reference, 0);
+    // The model keeps a face on the reference's weapon triangle: nothing to add.
+    EXPECT_FALSE(dialog.weaponOffered());
+    EXPECT_TRUE(dialog.weaponText().empty());
     EXPECT_EQ(dialog.summaryText(), wxString::FromUTF8("342 of 343 faces matched, 1 unmatched \u2014 selected"));
     EXPECT_TRUE(dialog.mirrorText().StartsWith("Not mirrored; mirrored would match ")) << dialog.mirrorText();
     EXPECT_EQ(dialog.unmatchedRows(), std::vector<wxString>{"5: no reference face on its corners"});
@@ -54,7 +57,7 @@ TEST_F(ShellTest, CopyAttributesFromMatchesByGeometryAndIsOneUndoableEdit)
     dialog.SetMirrored(false);
     EXPECT_FALSE(dialog.matching().mirrored);
 
-    main.ApplyAttributeCopy(dialog.matching().matching, reference.triangles);
+    main.ApplyAttributeCopy(dialog.plan(), reference, dialog.addsWeapon());
     for (std::size_t f = 0; f < 343; ++f) {
         const auto* bytes = records.store.triangles[f].bytes.data();
         const auto* expected = (f == 5 ? stripped : original).data() + 48 + 16 * f;
