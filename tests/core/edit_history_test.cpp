@@ -129,3 +129,63 @@ TEST(EditHistory, TheOldestStepsGoPastTheLimitAndTheSavedStateWithThem)
     EXPECT_TRUE(history.modified()) << "the loaded state can no longer be reached";
     EXPECT_EQ(triangles[0].polyType(), 4) << "back to the state after the last forgotten step";
 }
+
+// A step that changed attributes and added a face on new vertices: Undo
+// takes back both, headers and frames included, Redo puts both again.
+TEST(EditHistory, AStepThatAddedAFaceTakesItOffAgain)
+{
+    ModelStore store;
+    store.triangles = threeFaces();
+    writeU16LE(&store.header.bytes[0], 3);
+    writeU16LE(&store.header.bytes[2], 2);
+    writeU16LE(&store.animHeader.bytes[0], 2);
+    writeU16LE(&store.animHeader.bytes[2], 8);
+    store.frames = {Frame{1, 2}, Frame{3, 4}};
+    const ModelStore before = [&] {
+        ModelStore copy;
+        copy.header = store.header;
+        copy.animHeader = store.animHeader;
+        copy.triangles = store.triangles;
+        copy.frames = store.frames;
+        return copy;
+    }();
+
+    ModelGrowth growth;
+    growth.headerBefore = store.header;
+    growth.headerAfter = store.header;
+    writeU16LE(&growth.headerAfter.bytes[0], 4);
+    writeU16LE(&growth.headerAfter.bytes[2], 5);
+    growth.animHeaderBefore = store.animHeader;
+    growth.animHeaderAfter = store.animHeader;
+    writeU16LE(&growth.animHeaderAfter.bytes[2], 20);
+    growth.faces = {MeshTriangle{}};
+    growth.vertexWords = {Frame{5, 6, 7}, Frame{8, 9, 10}};
+
+    EditHistory history;
+    const std::vector<FaceAttributes> attributes = attributesOf(store.triangles, {1});
+    applyFaceAttributes({2, 0, 0, 0, 0, 9}, store.triangles, {1});
+    applyGrowth(store, growth, true);
+    history.record(store.triangles, {1}, attributes, growth);
+    const std::vector<MeshTriangle> after = store.triangles;
+    ASSERT_EQ(after.size(), 4u);
+
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(history.undo(store));
+        EXPECT_EQ(store.triangles.size(), 3u);
+        for (std::size_t f = 0; f < 3; ++f)
+            EXPECT_EQ(store.triangles[f].bytes, before.triangles[f].bytes) << f;
+        EXPECT_EQ(store.header.bytes, before.header.bytes);
+        EXPECT_EQ(store.animHeader.bytes, before.animHeader.bytes);
+        EXPECT_EQ(store.frames, before.frames);
+        EXPECT_FALSE(history.modified());
+
+        ASSERT_TRUE(history.redo(store));
+        ASSERT_EQ(store.triangles.size(), 4u);
+        for (std::size_t f = 0; f < 4; ++f)
+            EXPECT_EQ(store.triangles[f].bytes, after[f].bytes) << f;
+        EXPECT_EQ(store.header.bytes, growth.headerAfter.bytes);
+        EXPECT_EQ(store.animHeader.bytes, growth.animHeaderAfter.bytes);
+        EXPECT_EQ(store.frames, (std::vector<Frame>{Frame{1, 2, 5, 6, 7}, Frame{3, 4, 8, 9, 10}}));
+        EXPECT_TRUE(store.framesEdited);
+    }
+}

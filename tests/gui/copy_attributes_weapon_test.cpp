@@ -318,3 +318,33 @@ TEST_F(ShellTest, SaveAsOfAModelWithAnAddedWeaponTriangleWritesANewPair)
     EXPECT_EQ(pairBytes(folder + "/target").anim, before.anim);
     EXPECT_EQ(pairBytes(folder + "/target").data, before.data);
 }
+
+// A triangle that cannot be added is told as the command line tells it, and
+// the rest of the copy still applies.
+TEST_F(ShellTest, AWeaponTriangleThatCannotBeAddedIsToldAndTheAttributesStillCopy)
+{
+    const std::string folder = testFolder("copy_attributes_refused");
+    const SampleModel vane = buildWeathervane(AnimLayout::Packed);
+    SampleModel fewerFrames = vane;
+    fewerFrames.frames.resize(3);
+    writeU16LE(&fewerFrames.animHeader.bytes[0], 3);
+    ASSERT_TRUE(writeSampleFiles(fewerFrames, folder, "reference"));
+    ASSERT_TRUE(writeSampleFiles(attributesZeroed(withoutWeapon(vane)), folder, "target"));
+
+    CMainDialog& main = startEditor();
+    openModel(folder + "/target_d.3d");
+    prompts.fileChoices.push_back(wxString::FromUTF8(folder + "/reference_d.3d"));
+    ModalDriver driver("Copy Attributes From", [](wxDialog& shown) {
+        auto& dialog = dynamic_cast<CCopyAttributesDialog&>(shown);
+        EXPECT_FALSE(dialog.weaponOffered());
+        EXPECT_FALSE(dialog.addsWeapon());
+        EXPECT_EQ(dialog.weaponText(), wxString::FromUTF8("Weapon triangle: reference face 342, the model has none: not "
+                                                          "added, the two animations do not have the same number of frames"));
+        dialog.EndModal(wxID_OK);
+    });
+    sendMenuCommand(main, ID_EDIT_COPY_ATTRIBUTES);
+    pumpEvents();
+    ASSERT_TRUE(driver.ran());
+    EXPECT_EQ(records.store.faceCount(), 342);
+    EXPECT_EQ(dataFileBytes(records.store), dataFileBytes(withoutWeapon(vane)));
+}
