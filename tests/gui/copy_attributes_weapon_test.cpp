@@ -348,3 +348,33 @@ TEST_F(ShellTest, AWeaponTriangleThatCannotBeAddedIsToldAndTheAttributesStillCop
     EXPECT_EQ(records.store.faceCount(), 342);
     EXPECT_EQ(dataFileBytes(records.store), dataFileBytes(withoutWeapon(vane)));
 }
+
+// A package file's mesh open in the editor gains the triangle too: the
+// package folder it is saved as carries it in its animation file.
+TEST_F(ShellTest, APackageMeshThatGainedTheWeaponTriangleIsSavedWithItInItsAnimationFile)
+{
+    const std::string folder = testFolder("copy_attributes_package_folder");
+    const SampleModel vane = buildWeathervane(AnimLayout::Packed);
+    const SampleModel unarmed = withoutWeapon(vane);
+    const std::string package = folder + "/Unarmed.u";
+    ASSERT_TRUE(writeFileBytes(package, writeModelsPackage({{"Unarmed", &unarmed}}, {})));
+    ASSERT_TRUE(writeSampleFiles(vane, folder, "reference"));
+
+    CMainDialog& main = startEditor();
+    ASSERT_TRUE(main.OpenPackageMesh(package, "Unarmed"));
+    ASSERT_TRUE(main.packageModelOpen());
+    fs::copy_file(records.store.dataPath, folder + "/extracted_d.3d");
+    fs::copy_file(records.store.animPath, folder + "/extracted_a.3d");
+    const Files byCli = restoredByCli(folder, folder + "/extracted", folder + "/reference_d.3d", {});
+
+    prompts.fileChoices.push_back(wxString::FromUTF8(folder + "/reference_d.3d"));
+    ModalDriver driver("Copy Attributes From", [](wxDialog& dialog) { dialog.EndModal(wxID_OK); });
+    sendMenuCommand(main, ID_EDIT_COPY_ATTRIBUTES);
+    pumpEvents();
+    ASSERT_EQ(records.store.faceCount(), 343);
+
+    ASSERT_TRUE(main.SavePackageTo(folder + "/Saved", true));
+    EXPECT_EQ(pairBytes(folder + "/Saved/Models/Unarmed").data, byCli.data);
+    EXPECT_EQ(pairBytes(folder + "/Saved/Models/Unarmed").anim, byCli.anim);
+    EXPECT_EQ(records.store.faceCount(), 343) << "the pair written is the model now";
+}
