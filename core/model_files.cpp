@@ -303,10 +303,16 @@ bool writeDataFile(ModelStore& store, EditorUi& ui, const std::string& path)
 
 namespace {
 
+// Where a save writes the animation file.
+enum class AnimTarget {
+    Held,    // the animation file the model holds
+    Partner, // the data file's partner (NAME_a.3d), which may be the one held
+    NewPair, // Save As: the partner of the name chosen, never a file of the open model
+};
+
 // The data file to dataPath and, when the held frames differ from the
-// animation file, the animation file too, together, to the data file's own
-// animation file (newPair: the partner of a name Save As chose).
-bool writeHeldModel(ModelStore& store, EditorUi& ui, const std::string& dataPath, bool newPair)
+// animation file, the animation file too, together.
+bool writeHeldModel(ModelStore& store, EditorUi& ui, const std::string& dataPath, AnimTarget target)
 {
     HeldAnimFile anim;
     if (store.framesEdited) {
@@ -320,8 +326,10 @@ bool writeHeldModel(ModelStore& store, EditorUi& ui, const std::string& dataPath
     }
     if (!anim.differsFromFile)
         return writeDataFile(store, ui, dataPath);
-    const std::string animPath = newPair ? derivePairPaths(dataPath).animPath : store.animPath;
-    if (newPair && (sameFile(animPath, dataPath) || isFileOfPair({store.dataPath, store.animPath}, animPath))) {
+    const std::string animPath = target == AnimTarget::Held ? store.animPath : derivePairPaths(dataPath).animPath;
+    if (target != AnimTarget::Held &&
+        (sameFile(animPath, dataPath) ||
+         (target == AnimTarget::NewPair && isFileOfPair({store.dataPath, store.animPath}, animPath)))) {
         reportFileError(ui, ErrNoAnimationFileOfItsOwn, dataPath);
         return false;
     }
@@ -363,7 +371,7 @@ bool saveModel(ModelStore& store, EditorUi& ui)
         reportFileError(ui, ErrIncompleteModel, store.dataPath);
         return false;
     }
-    return writeHeldModel(store, ui, store.dataPath, store.dataSavedElsewhere);
+    return writeHeldModel(store, ui, store.dataPath, store.dataSavedElsewhere ? AnimTarget::Partner : AnimTarget::Held);
 }
 
 SaveAsResult saveModelAs(ModelStore& store, EditorUi& ui)
@@ -382,7 +390,7 @@ SaveAsResult saveModelAs(ModelStore& store, EditorUi& ui)
         return SaveAsFailed;
     }
     const std::string animBefore = store.animPath;
-    if (!writeHeldModel(store, ui, *path, true))
+    if (!writeHeldModel(store, ui, *path, AnimTarget::NewPair))
         return SaveAsFailed;
     // From now on Save writes the file the title names; the animation is
     // still the file it was read from unless this save wrote it too.

@@ -60,13 +60,21 @@ std::vector<std::uint8_t> dataFileBytes(const ModelStore& store);
 bool writeDataFile(ModelStore& store, EditorUi& ui, const std::string& path);
 
 // File > Save: writes to dataPath when a model is open; true when written.
+// When an edit made the held frames differ from the animation file (a
+// weapon triangle added, or undone after a save that wrote it), the
+// animation file is written too, together with the data file, and held
+// open again; after a Save As that wrote the data file alone, that is the
+// data file's partner (NAME_a.3d), never the file the pair was read from.
 bool saveModel(ModelStore& store, EditorUi& ui);
 
 enum SaveAsResult { SaveAsFailed = 0, SaveAsWritten = 1, SaveAsCancelled = 2 };
 // File > Save As; with no model open there is nothing to save and no dialog.
 // A file of the open pair is refused, so the model never overwrites its own
 // animation file (nor, through another name, its data file). The written
-// file becomes dataPath.
+// file becomes dataPath. Frames that differ from the animation file are
+// written to the chosen name's partner (NAME_a.3d), which becomes animPath;
+// a name whose partner is itself or a file of the open pair is refused
+// before anything is written.
 SaveAsResult saveModelAs(ModelStore& store, EditorUi& ui);
 
 // Asks "Do you want to save?" when the model is modified. True when the model

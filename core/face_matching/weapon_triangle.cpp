@@ -3,6 +3,7 @@
 #include "anim_file_bytes.h"
 #include "face_matching.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -28,6 +29,8 @@ const char* weaponErrorText(WeaponError error)
         return "three more vertices would not fit in the model's vertex count or frame size";
     case WeaponError::MissingVertex:
         return "the reference's weapon triangle names a vertex its frames do not hold";
+    case WeaponError::LayoutWouldChange:
+        return "three more vertices would make the animation file's frames read as the other layout";
     }
     return "";
 }
@@ -71,6 +74,14 @@ WeaponError addWeaponTriangle(WeaponTarget target, const WeaponSource& source, W
     std::optional<std::vector<std::uint8_t>> anim = resizedAnimFile(target.animFile, frameBytes, frameBytes, words);
     if (!anim)
         return WeaponError::AnimationShort;
+    // The layout is told by the counts and frame 0's pad words: padding that
+    // grows to exactly 16-bit's frame size would have the file read as 16-bit.
+    const std::size_t grownVertices = vertexCount + kNewVertices;
+    const std::size_t frameZero = std::min(anim->size() - kAnimHeaderSize, kInt16VertexSize * grownVertices);
+    if (frameCount > 0 &&
+        animLayoutOf(static_cast<std::uint16_t>(grownVertices), readU16LE(&(*anim)[2]),
+                     int16PadsClear(anim->data() + kAnimHeaderSize, frameZero)) != target.layout)
+        return WeaponError::LayoutWouldChange;
 
     MeshTriangle record = face;
     for (int k = 0; k < 3; ++k)

@@ -20,6 +20,7 @@ enum class WeaponError {
     TooManyFaces,      // the face count is 16 bits wide
     TooManyVertices,   // the vertex count, or the frame-size field it makes, would not fit in 16 bits
     MissingVertex,     // the reference face names a vertex its frames do not hold
+    LayoutWouldChange, // the grown frame size would make a packed file read as 16-bit
 };
 
 const char* weaponErrorText(WeaponError error);

@@ -28,7 +28,8 @@ public:
     const std::string& meshName() const { return meshName_; }
 
     // Writes the package folder below folder: the held model's data file, with
-    // its edits, and the rest as extracted. Unless overwrite, refuses when any
+    // its edits, its animation file as the held frames make it when an edit
+    // added vertices, and the rest as extracted. Unless overwrite, refuses when any
     // file is there. The pair it wrote is pair() of the result's folder.
     FolderWrite saveTo(const ModelStore& store, const std::string& folder, bool overwrite) const;
     // The pair a save to folder writes.

@@ -67,19 +67,9 @@ TEST(AnimFileBytes, RefusesWhatItCannotRewrite)
         EXPECT_FALSE(resizedAnimFile(c.file, c.fileVertexBytes, c.kept, c.appended)) << c.name;
 }
 
-// A face on three new vertices, put on and taken off as Undo and Redo do;
-// Save writes both files while the frames differ from the animation file,
-// and holds the new one open again.
-TEST(AnimFileBytes, SaveWritesTheAnimationFileWhileTheFramesDifferFromIt)
+// A face on vertices 5, 6, 7, added to a pair of 4 faces, 5 vertices and 3 frames.
+ModelGrowth threeVerticesMore(const ModelStore& store)
 {
-    TempDir dir;
-    const PairBytes pair = makePair(4, 5, 3);
-    const PairFiles files = writePair(dir.path(), "grown", pair);
-    ModelStore store;
-    ScriptedUi ui;
-    openScripted(store, ui, files.data);
-    ASSERT_FALSE(store.isIncomplete());
-
     ModelGrowth growth;
     growth.headerBefore = store.header;
     growth.headerAfter = store.header;
@@ -95,7 +85,23 @@ TEST(AnimFileBytes, SaveWritesTheAnimationFileWhileTheFramesDifferFromIt)
     growth.faces = {face};
     for (std::uint32_t f = 0; f < 3; ++f)
         growth.vertexWords.push_back(Frame{0x100 + f, 0x200 + f, 0x300 + f});
+    return growth;
+}
 
+// A face on three new vertices, put on and taken off as Undo and Redo do;
+// Save writes both files while the frames differ from the animation file,
+// and holds the new one open again.
+TEST(AnimFileBytes, SaveWritesTheAnimationFileWhileTheFramesDifferFromIt)
+{
+    TempDir dir;
+    const PairBytes pair = makePair(4, 5, 3);
+    const PairFiles files = writePair(dir.path(), "grown", pair);
+    ModelStore store;
+    ScriptedUi ui;
+    openScripted(store, ui, files.data);
+    ASSERT_FALSE(store.isIncomplete());
+
+    const ModelGrowth growth = threeVerticesMore(store);
     applyGrowth(store, growth, true);
     ASSERT_TRUE(saveModel(store, ui));
     Bytes expected = {pair.anim[0], pair.anim[1], 0, 0};
@@ -124,4 +130,27 @@ TEST(AnimFileBytes, SaveWritesTheAnimationFileWhileTheFramesDifferFromIt)
     ASSERT_TRUE(saveModel(store, ui));
     EXPECT_EQ(fs::last_write_time(files.anim), animWritten) << "the animation file is compared, not written";
     EXPECT_EQ(readBytes(files.anim), pair.anim);
+}
+
+// After a Save As that wrote the data file alone, the frames grown are saved
+// beside it, never into the animation file of the pair that was read.
+TEST(AnimFileBytes, AfterASaveAsOfTheDataFileTheGrownFramesGoBesideIt)
+{
+    TempDir dir;
+    const PairBytes pair = makePair(4, 5, 3);
+    const PairFiles files = writePair(dir.path(), "first", pair);
+    ModelStore store;
+    ScriptedUi ui;
+    openScripted(store, ui, files.data);
+    ui.savePaths.push_back(dir.file("moved_d.3d"));
+    ASSERT_EQ(saveModelAs(store, ui), SaveAsWritten);
+    EXPECT_EQ(store.animPath, files.anim);
+
+    applyGrowth(store, threeVerticesMore(store), true);
+    ASSERT_TRUE(saveModel(store, ui));
+    EXPECT_EQ(readBytes(files.anim), pair.anim);
+    EXPECT_EQ(readBytes(files.data), pair.data);
+    EXPECT_EQ(store.animPath, dir.file("moved_a.3d"));
+    EXPECT_EQ(readBytes(dir.file("moved_a.3d")).size(), pair.anim.size() + 3 * 12);
+    EXPECT_EQ(readBytes(dir.file("moved_d.3d")).size(), pair.data.size() + 16);
 }

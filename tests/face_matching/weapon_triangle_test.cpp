@@ -132,3 +132,28 @@ TEST(WeaponTriangle, RefusesWhatItCannotWriteAndChangesNothing)
         EXPECT_TRUE(out.animFile.empty()) << c.name;
     }
 }
+
+// Packed frames padded to 20 bytes for one vertex grow to 32 for four, the
+// 16-bit layout's size; with pad words that read as 0 (a triangle flat on
+// the ground along X) the file would be read as 16-bit, so it is refused.
+TEST(WeaponTriangle, RefusesToMakeAPackedFileReadAsSixteenBit)
+{
+    Reference flat(1);
+    flat.frames[0].clear();
+    for (int v = 0; v < 4; ++v)
+        appendEncodedVertex(flat.frames[0], AnimLayout::Int16, {1.0f * v, 0, 0});
+    MeshDataHeader header = dataHeader(1, 1);
+    std::vector<MeshTriangle> triangles(1);
+    const std::vector<std::uint8_t> anim = concat({{1, 0, 20, 0}, std::vector<std::uint8_t>(20)});
+    WeaponAdded out;
+    EXPECT_EQ(addWeaponTriangle({header, triangles, anim, AnimLayout::Packed},
+                                {flat.weapon, flat.frames, AnimLayout::Int16, 4, false}, out),
+              WeaponError::LayoutWouldChange);
+    EXPECT_EQ(triangles.size(), 1u);
+
+    // Padded otherwise, the same triangle is added.
+    const std::vector<std::uint8_t> wider = concat({{1, 0, 24, 0}, std::vector<std::uint8_t>(24)});
+    EXPECT_EQ(addWeaponTriangle({header, triangles, wider, AnimLayout::Packed},
+                                {flat.weapon, flat.frames, AnimLayout::Int16, 4, false}, out),
+              WeaponError::None);
+}
