@@ -11,10 +11,12 @@
 #include "main_status_bar.h"
 #include "model_matching.h"
 #include "model_view_dialog.h"
+#include "package_mesh_list.h"
 #include "package_writer.h"
 #include "weathervane.h"
 
 #include <wx/glcanvas.h>
+#include <wx/listctrl.h>
 #include <wx/menu.h>
 
 #include <filesystem>
@@ -377,4 +379,29 @@ TEST_F(ShellTest, APackageMeshThatGainedTheWeaponTriangleIsSavedWithItInItsAnima
     EXPECT_EQ(pairBytes(folder + "/Saved/Models/Unarmed").data, byCli.data);
     EXPECT_EQ(pairBytes(folder + "/Saved/Models/Unarmed").anim, byCli.anim);
     EXPECT_EQ(records.store.faceCount(), 343) << "the pair written is the model now";
+}
+
+// A package file of several meshes lists them for the one to take; a
+// cancelled list changes nothing and tells nothing.
+TEST_F(ShellTest, APackageOfSeveralMeshesListsThemForTheReference)
+{
+    const std::string folder = testFolder("copy_attributes_two_meshes");
+    const SampleModel vane = buildWeathervane(AnimLayout::Packed);
+    const SampleModel unarmed = withoutWeapon(vane);
+    const std::string package = folder + "/Two.u";
+    ASSERT_TRUE(writeFileBytes(package, writeModelsPackage({{"Unarmed", &unarmed}, {"Vane", &vane}}, {})));
+    ASSERT_TRUE(writeSampleFiles(attributesZeroed(vane), folder, "target"));
+
+    CMainDialog& main = startEditor();
+    openModel(folder + "/target_d.3d");
+    const std::size_t shown = prompts.messages.size();
+    ModalDriver driver("Meshes in Two.u", [](wxDialog& dialog) {
+        EXPECT_EQ(dynamic_cast<CPackageMeshList&>(dialog).list().GetItemCount(), 2);
+        dialog.EndModal(wxID_CANCEL);
+    });
+    main.CopyAttributesFrom(package);
+    pumpEvents();
+    EXPECT_TRUE(driver.ran());
+    EXPECT_EQ(prompts.messages.size(), shown);
+    EXPECT_FALSE(main.editHistory().canUndo());
 }
