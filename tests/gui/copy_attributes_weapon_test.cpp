@@ -405,3 +405,25 @@ TEST_F(ShellTest, APackageOfSeveralMeshesListsThemForTheReference)
     EXPECT_EQ(prompts.messages.size(), shown);
     EXPECT_FALSE(main.editHistory().canUndo());
 }
+
+// "Do you want to save?" Yes saves both files, as Save does.
+TEST_F(ShellTest, YesToSaveWritesTheAddedWeaponTriangleIntoBothFiles)
+{
+    const std::string folder = testFolder("copy_attributes_yes");
+    const SampleModel vane = buildWeathervane(AnimLayout::Packed);
+    ASSERT_TRUE(writeSampleFiles(vane, folder, "reference"));
+    ASSERT_TRUE(writeSampleFiles(withoutWeapon(vane), folder, "target"));
+
+    CMainDialog& main = startEditor();
+    openModel(folder + "/target_d.3d");
+    prompts.fileChoices.push_back(wxString::FromUTF8(folder + "/reference_a.3d"));
+    ModalDriver driver("Copy Attributes From", [](wxDialog& dialog) { dialog.EndModal(wxID_OK); });
+    sendMenuCommand(main, ID_EDIT_COPY_ATTRIBUTES);
+    pumpEvents();
+    ASSERT_EQ(records.store.faceCount(), 343);
+
+    prompts.answers.push_back(wxYES);
+    openModel(folder + "/reference_d.3d");
+    EXPECT_EQ(pairBytes(folder + "/target").data, pairBytes(folder + "/reference").data);
+    EXPECT_EQ(pairBytes(folder + "/target").anim, pairBytes(folder + "/reference").anim);
+}
