@@ -29,8 +29,8 @@ void CMainDialog::OnEditCopyAttributes()
 {
     if (!records_.store.modelOpen)
         return;
-    wxFileDialog dialog(this, "Copy Attributes From", wxFileName(wxString::FromUTF8(records_.store.dataPath)).GetPath(),
-                        wxString(), kCopyAttributesFilter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog dialog(this, "Copy Attributes From", ModelFolder(), wxString(), kCopyAttributesFilter,
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (const std::optional<wxString> chosen = ChooseFile(dialog))
         CopyAttributesFrom(chosen->utf8_string());
 }

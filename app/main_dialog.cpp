@@ -139,7 +139,7 @@ void CMainDialog::BindEvents()
     Bind(
         wxEVT_MENU,
         [this](wxCommandEvent& event) { OnFileRecent(static_cast<std::size_t>(event.GetId() - ID_FILE_RECENT_FIRST)); },
-        ID_FILE_RECENT_FIRST, ID_FILE_RECENT_FIRST + static_cast<int>(RecentFiles::kMaxPairs) - 1);
+        ID_FILE_RECENT_FIRST, ID_FILE_RECENT_FIRST + static_cast<int>(RecentFiles::kMaxEntries) - 1);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnEditUndo(); }, ID_EDIT_UNDO);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnEditRedo(); }, ID_EDIT_REDO);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnEditSelectAll(); }, ID_EDIT_SELECT_ALL);
@@ -218,24 +218,32 @@ OpenOutcome CMainDialog::OpenFiles(const PairPaths& paths, const std::string& ti
 
 void CMainDialog::OnFileRecent(std::size_t index)
 {
-    if (index >= recent_.pairs().size())
+    if (index >= recent_.entries().size())
         return;
-    const RecentPair pair = recent_.pairs()[index];
+    const RecentEntry entry = recent_.entries()[index];
+    if (entry.isPackageMesh()) {
+        OpenRecentPackageMesh(index, entry);
+        return;
+    }
     wxString missing;
-    for (const std::string& path : {pair.dataPath, pair.animPath})
+    for (const std::string& path : {entry.dataPath, entry.animPath})
         if (!wxFileName::FileExists(wxString::FromUTF8(path)))
             missing += "\n" + wxString::FromUTF8(path);
     if (!missing.empty()) {
-        recent_.remove(index);
-        KeepRecentFiles();
-        RunModal([this, &missing] {
-            return prompts_.showMessage(this, "The model is no longer there:" + missing +
-                                                  "\nIt was taken off the recent files.",
-                                        "Polyvane", wxOK | wxICON_INFORMATION);
-        });
+        TakeOffRecentFiles(index, "The model is no longer there:" + missing);
         return;
     }
-    OpenFiles({pair.dataPath, pair.animPath}, pair.dataPath);
+    OpenFiles({entry.dataPath, entry.animPath}, entry.dataPath);
+}
+
+void CMainDialog::TakeOffRecentFiles(std::size_t index, const wxString& why)
+{
+    recent_.remove(index);
+    KeepRecentFiles();
+    RunModal([this, &why] {
+        return prompts_.showMessage(this, why + "\nIt was taken off the recent files.", "Polyvane",
+                                    wxOK | wxICON_INFORMATION);
+    });
 }
 
 void CMainDialog::ShowRecentFiles()
@@ -259,16 +267,28 @@ void CMainDialog::AfterFileCommand(bool opened)
     // The extraction lives as long as the model opened from it.
     if (packageSession_ && !packageModelOpen())
         packageSession_.reset();
-    // The settings hold text: a path that is not UTF-8 is opened, not remembered. A package
-    // file's mesh is no pair to come back to: its work folder goes at the end.
-    if (store.modelOpen && !packageModelOpen() && isValidUtf8(store.dataPath) && isValidUtf8(store.animPath)) {
-        settings_.writeText(kLastFolderKey, folderOf(store.dataPath));
-        recent_.add({store.dataPath, store.animPath});
+    // The settings hold text: a path or name that is not UTF-8 is opened, not remembered.
+    if (packageModelOpen()) {
+        const RecentEntry entry =
+            recordedPackageMesh(packageSession_->packagePath(), packageSession_->meshName());
+        if (isValidUtf8(entry.packagePath) && isValidUtf8(entry.meshName)) {
+            settings_.writeText(kLastFolderKey, ModelFolder());
+            recent_.add(entry);
+            KeepRecentFiles();
+        }
+    } else if (store.modelOpen && isValidUtf8(store.dataPath) && isValidUtf8(store.animPath)) {
+        settings_.writeText(kLastFolderKey, ModelFolder());
+        recent_.add(recordedPair(store.dataPath, store.animPath));
         KeepRecentFiles();
     }
     if (opened)
         RecheckModel();
     UpdateCommandStates();
+}
+
+wxString CMainDialog::ModelFolder() const
+{
+    return folderOf(packageModelOpen() ? packageSession_->packagePath() : records_.store.dataPath);
 }
 
 void CMainDialog::UpdateCommandStates()
@@ -490,7 +510,7 @@ std::optional<std::string> CMainDialog::chooseOpenPath()
     if (!openDialog_)
         return std::nullopt;
     if (records_.store.modelOpen)
-        openDialog_->SetDirectory(folderOf(records_.store.dataPath));
+        openDialog_->SetDirectory(ModelFolder());
     const std::optional<wxString> path = ChooseFile(*openDialog_);
     if (!path)
         return std::nullopt;

@@ -66,7 +66,9 @@ public:
     bool SavePackageTo(const std::string& folder, bool reopen);
     // The open model came from a package file and has no file of its own yet.
     bool packageModelOpen() const;
-    // File > Recent Files, the index-th pair; one no longer there is taken off the list.
+    // File > Recent Files, the index-th entry: a pair, or a package file's
+    // mesh opened from the package file; one no longer there (a file gone, a
+    // mesh no longer in its package file) is taken off the list.
     void OnFileRecent(std::size_t index);
     void OnFileExit() override;
     // The user guide in the browser.
@@ -152,7 +154,13 @@ private:
     OpenOutcome OpenFiles(const PairPaths& paths, const std::string& titlePath);
     // After a command that may have written the model's file or opened another.
     void AfterFileCommand(bool opened);
+    // Where the open model's own file is: a package file's mesh is in the
+    // package file's folder, never in the work folder it is held in.
+    wxString ModelFolder() const;
     void ShowRecentFiles();
+    // Takes the index-th entry off, telling why.
+    void TakeOffRecentFiles(std::size_t index, const wxString& why);
+    void OpenRecentPackageMesh(std::size_t index, const RecentEntry& entry);
     // Into the settings, and onto the menu.
     void KeepRecentFiles();
     void ShutDown();
@@ -182,6 +190,9 @@ private:
     // The package file's meshes in a list, the one chosen opened.
     OpenOutcome OpenPackageFile(const std::string& path);
     OpenOutcome OpenPackageExport(const PackageFile& file, std::size_t exportIndex);
+    // OpenPackageMesh without its message for a mesh the package file does
+    // not hold: none then, and nothing was asked or opened.
+    std::optional<OpenOutcome> OpenPackageMeshNamed(const std::string& path, const std::string& meshName);
     // Asks for a folder, then SavePackageTo.
     bool SavePackageAs(bool reopen);
     std::optional<wxString> ChooseFile(wxFileDialog& dialog);

@@ -1,6 +1,6 @@
 // The main window's part in package files: File > Open Package... and its
-// mesh list, a package mesh opened by name, and Save As of such a model as
-// a whole package folder.
+// mesh list, a package mesh opened by name or from File > Recent Files, and
+// Save As of such a model as a whole package folder.
 #include "main_dialog.h"
 
 #include "file_error.h"
@@ -47,16 +47,35 @@ OpenOutcome CMainDialog::OpenPackageFile(const std::string& path)
 
 bool CMainDialog::OpenPackageMesh(const std::string& path, const std::string& meshName)
 {
+    const std::optional<OpenOutcome> outcome = OpenPackageMeshNamed(path, meshName);
+    if (!outcome)
+        showFileError("The package file holds no vertex mesh named " + meshName, path);
+    return outcome == OpenOutcome::Opened;
+}
+
+std::optional<OpenOutcome> CMainDialog::OpenPackageMeshNamed(const std::string& path, const std::string& meshName)
+{
     PackageFile file;
     if (const PackageError error = readPackageFile(path, file)) {
         showFileError(packageErrorText(error), path);
-        return false;
+        return OpenOutcome::Failed;
     }
     for (std::size_t i = 0; i < file.exports.size(); ++i)
         if (meshClassOf(file, i) != MeshClass::None && equalsNoCase(file.exports[i].objectName, meshName))
-            return OpenPackageExport(file, i) == OpenOutcome::Opened;
-    showFileError("The package file holds no vertex mesh named " + meshName, path);
-    return false;
+            return OpenPackageExport(file, i);
+    return std::nullopt;
+}
+
+void CMainDialog::OpenRecentPackageMesh(std::size_t index, const RecentEntry& entry)
+{
+    const wxString path = wxString::FromUTF8(entry.packagePath);
+    if (!wxFileName::FileExists(path)) {
+        TakeOffRecentFiles(index, "The model is no longer there:\n" + path);
+        return;
+    }
+    if (!OpenPackageMeshNamed(entry.packagePath, entry.meshName))
+        TakeOffRecentFiles(index, "The package file no longer holds a vertex mesh named " +
+                                      wxString::FromUTF8(entry.meshName) + ":\n" + path);
 }
 
 OpenOutcome CMainDialog::OpenPackageExport(const PackageFile& file, std::size_t exportIndex)

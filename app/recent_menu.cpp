@@ -6,37 +6,40 @@
 
 namespace {
 
-wxString dataKey(std::size_t index)
+wxString key(const char* field, std::size_t index)
 {
-    return wxString::Format("Recent/Data%u", static_cast<unsigned>(index + 1));
+    return wxString::Format("Recent/%s%u", field, static_cast<unsigned>(index + 1));
 }
 
-wxString animKey(std::size_t index)
+void keepText(Settings& settings, const wxString& key, const std::string& text)
 {
-    return wxString::Format("Recent/Anim%u", static_cast<unsigned>(index + 1));
+    if (text.empty())
+        settings.remove(key);
+    else
+        settings.writeText(key, wxString::FromUTF8(text));
 }
 
 } // namespace
 
 RecentFiles loadRecentFiles(const Settings& settings)
 {
-    std::vector<RecentPair> pairs;
-    for (std::size_t i = 0; i < RecentFiles::kMaxPairs; ++i)
-        pairs.push_back({settings.readText(dataKey(i)).utf8_string(), settings.readText(animKey(i)).utf8_string()});
-    return RecentFiles(pairs);
+    std::vector<RecentEntry> entries;
+    for (std::size_t i = 0; i < RecentFiles::kMaxEntries; ++i)
+        entries.push_back({settings.readText(key("Data", i)).utf8_string(), settings.readText(key("Anim", i)).utf8_string(),
+                           settings.readText(key("Package", i)).utf8_string(),
+                           settings.readText(key("Mesh", i)).utf8_string()});
+    return RecentFiles(entries);
 }
 
 void saveRecentFiles(Settings& settings, const RecentFiles& recent)
 {
-    const std::vector<RecentPair>& pairs = recent.pairs();
-    for (std::size_t i = 0; i < RecentFiles::kMaxPairs; ++i) {
-        if (i < pairs.size()) {
-            settings.writeText(dataKey(i), wxString::FromUTF8(pairs[i].dataPath));
-            settings.writeText(animKey(i), wxString::FromUTF8(pairs[i].animPath));
-        } else {
-            settings.remove(dataKey(i));
-            settings.remove(animKey(i));
-        }
+    const std::vector<RecentEntry>& entries = recent.entries();
+    for (std::size_t i = 0; i < RecentFiles::kMaxEntries; ++i) {
+        const RecentEntry entry = i < entries.size() ? entries[i] : RecentEntry{};
+        keepText(settings, key("Data", i), entry.dataPath);
+        keepText(settings, key("Anim", i), entry.animPath);
+        keepText(settings, key("Package", i), entry.packagePath);
+        keepText(settings, key("Mesh", i), entry.meshName);
     }
     settings.flush();
 }
@@ -46,8 +49,8 @@ void fillRecentMenu(wxMenuItem& submenuItem, const RecentFiles& recent, int firs
     wxMenu& menu = *submenuItem.GetSubMenu();
     while (menu.GetMenuItemCount() > 0)
         menu.Destroy(menu.FindItemByPosition(0));
-    const std::vector<RecentPair>& pairs = recent.pairs();
-    for (std::size_t i = 0; i < pairs.size(); ++i)
-        menu.Append(firstId + static_cast<int>(i), wxString::FromUTF8(recentMenuLabel(i, pairs[i])));
-    submenuItem.Enable(!pairs.empty());
+    const std::vector<RecentEntry>& entries = recent.entries();
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        menu.Append(firstId + static_cast<int>(i), wxString::FromUTF8(recentMenuLabel(i, entries[i])));
+    submenuItem.Enable(!entries.empty());
 }

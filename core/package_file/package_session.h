@@ -25,6 +25,7 @@ public:
     PairPaths pair() const;
     // What the title names: the package file and the mesh.
     std::string titlePath() const;
+    const std::string& packagePath() const { return packagePath_; }
     const std::string& meshName() const { return meshName_; }
 
     // Writes the package folder below folder: the held model's data file, with

@@ -110,7 +110,7 @@ TEST_F(ShellTest, AnOpenThatFailsKeepsTheModelWhicheverWayItCame)
     const std::string unwritable = "/sys/kernel/uevent_seqnum";
     const bool recentCase = std::filesystem::is_regular_file(unwritable);
     if (recentCase)
-        saveRecentFiles(settings, RecentFiles({{unwritable, folder + "/three_a.3d"}}));
+        saveRecentFiles(settings, RecentFiles({{unwritable, folder + "/three_a.3d", {}, {}}}));
     CMainDialog& main = startEditor();
     openModel(three);
     main.ApplyFaceEdit({8, 0, 0, 0, 0, -1}, {0});
@@ -198,7 +198,7 @@ TEST_F(ShellTest, AModelPathThatIsNotUtf8OpensAndIsShownWithAReplacementCharacte
     EXPECT_EQ(records.store.dataPath, data);
     EXPECT_EQ(main.faceList().GetItemCount(), 3);
     EXPECT_EQ(main.GetTitle(), wxString::FromUTF8("Polyvane - " + folder + "/caf\xEF\xBF\xBD_d.3d"));
-    EXPECT_TRUE(loadRecentFiles(settings).pairs().empty()) << "the settings hold text: the path is not remembered";
+    EXPECT_TRUE(loadRecentFiles(settings).entries().empty()) << "the settings hold text: the path is not remembered";
 
     main.ApplyFaceEdit({8, 0, 0, 0, 0, -1}, {0});
     main.OnFileSave();

@@ -3,6 +3,7 @@
 #include "command_ids.h"
 #include "package_mesh_list.h"
 #include "package_writer.h"
+#include "recent_menu.h"
 #include "sample_files.h"
 
 #include <wx/listctrl.h>
@@ -145,4 +146,8 @@ TEST_F(ShellTest, APackageFileDroppedOrNamedIsListedAndTheMeshChosenOpens)
     EXPECT_TRUE(main.packageModelOpen());
     EXPECT_EQ(records.store.faceCount(), 343);
     EXPECT_EQ(main.GetTitle(), wxString::FromUTF8("Polyvane - " + package + " - WeatherVane"));
+    const RecentFiles recent = loadRecentFiles(settings);
+    ASSERT_EQ(recent.entries().size(), 1u);
+    EXPECT_EQ(recent.entries()[0].packagePath, package);
+    EXPECT_EQ(recent.entries()[0].meshName, "WeatherVane");
 }
