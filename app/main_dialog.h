@@ -62,7 +62,8 @@ public:
     bool OpenPackageMesh(const std::string& path, const std::string& meshName);
     // Save As of a model opened from a package file: the whole package folder
     // (pair, script, skins) below folder. reopen: the pair written becomes the
-    // open model. True when written.
+    // open model, with its edits, their undo history and the selection. True
+    // when written.
     bool SavePackageTo(const std::string& folder, bool reopen);
     // The open model came from a package file and has no file of its own yet.
     bool packageModelOpen() const;

@@ -4,6 +4,7 @@
 #include "main_dialog.h"
 
 #include "file_error.h"
+#include "model_view_dialog.h"
 #include "no_case.h"
 #include "package_mesh_list.h"
 #include "shell_prompts.h"
@@ -123,9 +124,12 @@ bool CMainDialog::SavePackageTo(const std::string& folder, bool reopen)
     }
     store.modified = false;
     if (reopen) {
-        // From now on the model is the pair written, like any other.
-        const PairPaths saved = packageSession_->pairIn(folder);
-        AfterFileCommand(openPairFiles(store, *this, saved, saved.dataPath) == OpenOutcome::Opened);
+        // From now on the model is the pair written, like any other, and its
+        // edits can still be undone; the work folder goes.
+        adoptWrittenPair(store, *this, packageSession_->pairIn(folder));
+        viewWindow_->ShowMovedModel();
+        AfterFileCommand(false);
+        RecheckModel();
     }
     return true;
 }

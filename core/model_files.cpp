@@ -400,6 +400,21 @@ SaveAsResult saveModelAs(ModelStore& store, EditorUi& ui)
     return SaveAsWritten;
 }
 
+void adoptWrittenPair(ModelStore& store, EditorUi& ui, const PairPaths& paths)
+{
+    const std::string meshName = store.package.meshName;
+    // As after every save, the data file is not held; the animation file
+    // read is let go for the one written, which holds the same bytes.
+    store.dataFile.reset();
+    store.animFile.reset(openRegularFile(paths.animPath, "rb"));
+    store.dataPath = paths.dataPath;
+    store.animPath = paths.animPath;
+    attachPackage(store, findPackageMeshes(store.dataPath, store.animPath));
+    if (const std::optional<std::size_t> chosen = packageMeshNamed(store, meshName))
+        choosePackageMesh(store, *chosen);
+    ui.setTitle(titlePrefix + paths.dataPath);
+}
+
 bool confirmDropModel(ModelStore& store, EditorUi& ui)
 {
     if (!store.modified)

@@ -600,6 +600,14 @@ void CModelViewDialog::ShowNewModel()
         resetCamera(state_);
 }
 
+void CModelViewDialog::ShowMovedModel()
+{
+    skinsStale_ = true;
+    FillMeshMenu();
+    UpdateTitle();
+    RequestRedraw();
+}
+
 // Each mesh the package imports the pair as, the chosen one checked; the
 // menu is off outside a package.
 void CModelViewDialog::FillMeshMenu()

@@ -89,6 +89,10 @@ public:
     // and the skins from its package, the title; the camera frames the frame
     // on show in the three-quarter view (no model: the starting camera).
     void ShowNewModel();
+    // The model's files moved (a package file's mesh saved as a package
+    // folder): the Mesh menu and the skins from the package found there; the
+    // frame on show, the sequence and the camera stay.
+    void ShowMovedModel();
     // The sequence Play and the steps keep to; null for every frame.
     const MeshSequence* ChosenSequence() const;
 

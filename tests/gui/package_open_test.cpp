@@ -151,3 +151,52 @@ TEST_F(ShellTest, APackageFileDroppedOrNamedIsListedAndTheMeshChosenOpens)
     EXPECT_EQ(recent.entries()[0].packagePath, package);
     EXPECT_EQ(recent.entries()[0].meshName, "WeatherVane");
 }
+
+TEST_F(ShellTest, SaveAsOfAPackageMeshKeepsItsUndoHistoryAndSelectionAndSaveThenWritesTheWrittenPair)
+{
+    const std::string folder = testFolder("package_save_as_undo");
+    const std::string package = writePackage(folder);
+    CMainDialog& main = startEditor();
+    ASSERT_TRUE(main.OpenPackageMesh(package, "WeatherVane"));
+    ModelStore& store = records.store;
+    const fs::path workFolder = fs::u8path(store.dataPath).parent_path().parent_path();
+    const std::uint8_t material5 = store.triangles[5].materialIndex();
+    main.ApplyFaceEdit({8, 0, 0, 0, 0, -1}, {2});
+    main.ApplyFaceEdit({0, 0, 0, 0, 0, 7}, {5});
+    main.SelectFaces({2, 5});
+    pumpEvents();
+
+    const std::string out = folder + "/Saved";
+    prompts.folderChoices.push_back(wxString::FromUTF8(out));
+    sendMenuCommand(main, ID_FILE_SAVEAS);
+    pumpEvents();
+    const std::string saved = (fs::u8path(out) / "Models" / "WeatherVane_d.3d").u8string();
+    EXPECT_FALSE(main.packageModelOpen());
+    EXPECT_EQ(store.dataPath, saved);
+    EXPECT_EQ(store.animPath, (fs::u8path(out) / "Models" / "WeatherVane_a.3d").u8string());
+    EXPECT_EQ(main.GetTitle(), wxString::FromUTF8("Polyvane - " + saved));
+    EXPECT_FALSE(fs::exists(workFolder)) << "the work folder went with the model it held";
+    // The skins are the written folder's now, the mesh as it was.
+    ASSERT_EQ(store.package.skins.size(), 5u);
+    for (const MaterialSkin& skin : store.package.skins)
+        EXPECT_EQ(fs::u8path(skin.path).parent_path(), fs::u8path(out) / "Textures") << skin.texture;
+    EXPECT_EQ(main.selectedFaces(), (std::vector<int>{2, 5}));
+    EXPECT_EQ(fileBytes(saved)[48 + 16 * 5 + 14], 7);
+
+    sendMenuCommand(main, ID_EDIT_UNDO);
+    pumpEvents();
+    EXPECT_EQ(store.triangles[5].materialIndex(), material5);
+    EXPECT_EQ(store.triangles[2].polyType(), 8);
+    EXPECT_TRUE(store.modified);
+    EXPECT_EQ(main.GetTitle(), wxString::FromUTF8("*Polyvane - " + saved));
+    EXPECT_TRUE(main.GetMenuBar()->IsEnabled(ID_EDIT_REDO));
+    EXPECT_EQ(main.selectedFaces(), (std::vector<int>{2, 5}));
+
+    // Save writes the pair written, with no folder asked for.
+    sendMenuCommand(main, ID_FILE_SAVE);
+    pumpEvents();
+    EXPECT_FALSE(store.modified);
+    EXPECT_EQ(fileBytes(saved)[48 + 16 * 5 + 14], material5);
+    EXPECT_EQ(fileBytes(saved)[48 + 16 * 2 + 6], 8);
+    EXPECT_TRUE(prompts.messages.empty());
+}
