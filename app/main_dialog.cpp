@@ -19,6 +19,7 @@
 #include "shell_prompts.h"
 #include "user_guide.h"
 #include "view_settings.h"
+#include "work_folders.h"
 #include "window_places.h"
 
 #include <wx/filedlg.h>
@@ -87,6 +88,9 @@ void CMainDialog::OnInitDialog()
     loadPlaybackRate(settings_, records_.viewState);
     viewWindow_->SetIcon(appIcon_);
 
+    // What editors that were killed left in the temporary folder; never a
+    // folder that a running one holds.
+    removeStaleWorkFolders(workFolderBase());
     gameFolder_ = lookUpGameFolder();
     // The folder of the model last opened or saved, while it is there; else the game's.
     wxString startFolder = settings_.readText(kLastFolderKey);
@@ -415,6 +419,8 @@ void CMainDialog::ShutDown()
     saveWindowPlace(settings_, "View", *viewWindow_);
     settings_.flush();
     releaseModel(records_.store);
+    // Once the model has let go of its files: Windows removes no file that is open.
+    packageSession_.reset();
     viewWindow_->ReleaseGlContext();
     openDialog_.reset();
     // The view is our child and goes with us; the last window gone ends the run.

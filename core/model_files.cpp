@@ -439,5 +439,7 @@ void releaseModel(ModelStore& store)
         return;
     std::vector<MeshTriangle>().swap(store.triangles);
     std::vector<Frame>().swap(store.frames);
+    store.dataFile.reset();
+    store.animFile.reset();
     store.modelOpen = false;
 }

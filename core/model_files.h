@@ -90,5 +90,5 @@ void adoptWrittenPair(ModelStore& store, EditorUi& ui, const PairPaths& paths);
 // (its own file, or the one Save As chose for a model without a file).
 bool confirmDropModel(ModelStore& store, EditorUi& ui);
 
-// Empties the store at close.
+// Empties the store at close and lets go of its files.
 void releaseModel(ModelStore& store);

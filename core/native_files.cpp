@@ -9,6 +9,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -135,6 +136,51 @@ void Folder::remove(const std::string& name) const
 }
 
 void Folder::sync() const {}
+
+bool isOwnFolder(const fs::path& path)
+{
+    const DWORD attributes = GetFileAttributesW(widePath(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+           !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+// No sharing: while the handle is open, every other open of the file fails,
+// in this process too. The handle is not inherited by programs started.
+bool HeldLock::create(const fs::path& folder, const std::string& name)
+{
+    release();
+    const HANDLE handle = CreateFileW(widePath(folder / fs::u8path(name)).c_str(), GENERIC_READ | GENERIC_WRITE, 0,
+                                      nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    handle_ = handle;
+    return true;
+}
+
+bool HeldLock::held() const
+{
+    return handle_ != nullptr;
+}
+
+void HeldLock::release()
+{
+    if (handle_)
+        CloseHandle(static_cast<HANDLE>(handle_));
+    handle_ = nullptr;
+}
+
+bool lockIsFree(const fs::path& path)
+{
+    const HANDLE handle = CreateFileW(widePath(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false; // not there, or held: a sharing violation
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool plainFile = GetFileInformationByHandle(handle, &information) &&
+                           !(information.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
+    CloseHandle(handle);
+    return plainFile;
+}
 
 #else
 
@@ -271,6 +317,58 @@ void Folder::sync() const
         ::fsync(fd);
         ::close(fd);
     }
+}
+
+bool isOwnFolder(const fs::path& path)
+{
+    Stat st{};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+}
+
+// flock(), not fcntl()'s record locks: those belong to the process, so that
+// another open of the file in the same process would neither see the lock
+// nor leave it in place when closed.
+bool HeldLock::create(const fs::path& folder, const std::string& name)
+{
+    release();
+    const Folder at(folder);
+    if (!at.usable())
+        return false;
+    // Locked under a name of its own first, then given its name: no one
+    // finds it unheld.
+    const std::string making = name + ".new";
+    const int fd = at.create(making, true);
+    if (fd < 0)
+        return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !at.renameOver(making, name)) {
+        ::close(fd);
+        at.remove(making);
+        return false;
+    }
+    fd_ = fd;
+    return true;
+}
+
+bool HeldLock::held() const
+{
+    return fd_ >= 0;
+}
+
+void HeldLock::release()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
+bool lockIsFree(const fs::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    const bool free = regularFile(fd) && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd); // and with it the lock just taken
+    return free;
 }
 
 #endif

@@ -44,6 +44,41 @@ bool rewriteWhole(int fd, const std::uint8_t* bytes, std::size_t size);
 void copyOwnership(int fd, const Stat& old);
 bool permissionRefused(int error);
 
+// True when path is a folder itself, not a link to one (on Windows not a
+// reparse point), and, on POSIX systems, the user's own.
+bool isOwnFolder(const std::filesystem::path& path);
+
+// A lock file that tells that its folder is in use: held from the moment it
+// is made until it is released or its process ends, however that ends (the
+// system lets go of a dead process's files). POSIX: a flock() lock on the
+// descriptor; Windows: the file kept open without sharing.
+class HeldLock {
+public:
+    HeldLock() = default;
+    ~HeldLock() { release(); }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+
+    // Makes the file name in folder (a folder of one's own, without it),
+    // held before anyone can find it under that name; false when it cannot
+    // be made.
+    bool create(const std::filesystem::path& folder, const std::string& name);
+    bool held() const;
+    void release();
+
+private:
+#ifdef _WIN32
+    void* handle_ = nullptr;
+#else
+    int fd_ = -1;
+#endif
+};
+
+// True when the lock file at path is there, a regular file itself (not a
+// link), and no one holds it: not this process either, through another
+// HeldLock.
+bool lockIsFree(const std::filesystem::path& path);
+
 // The folder of a save. Names inside it are given on their own, so a
 // temporary's name never makes a path longer than the file's.
 class Folder {

@@ -3,31 +3,9 @@
 #include "anim_file_bytes.h"
 #include "pair_bytes.h"
 
-#include <atomic>
-#include <chrono>
 #include <filesystem>
-#include <system_error>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string newWorkFolder()
-{
-    static std::atomic<unsigned> counter{0};
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    std::error_code ec;
-    const fs::path base = fs::temp_directory_path(ec);
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const fs::path folder = base / ("polyvane-package-" + std::to_string(stamp) + "-" +
-                                        std::to_string(counter++));
-        if (fs::create_directory(folder, ec))
-            return folder.u8string();
-    }
-    return {};
-}
-
-} // namespace
 
 PackageError PackageSession::open(const PackageFile& file, std::size_t exportIndex,
                                   const std::vector<std::string>& searchFolders)
@@ -37,17 +15,14 @@ PackageError PackageSession::open(const PackageFile& file, std::size_t exportInd
     ExtractedModel model;
     if (const PackageError error = extractMesh(file, exportIndex, finder, model))
         return error;
-    const std::string folder = newWorkFolder();
-    if (folder.empty())
+    if (!workFolder_.create(workFolderBase()))
         return {PackageErrorKind::CannotOpen, 0, 0};
     meshName_ = model.meshName;
     std::vector<ExtractedFile> files = extractedFiles(std::move(model));
-    if (writeExtractedFiles(folder, files, false).error >= 0) {
-        std::error_code ec;
-        fs::remove_all(fs::u8path(folder), ec);
+    if (writeExtractedFiles(workFolder_.path(), files, false).error >= 0) {
+        workFolder_.remove();
         return {PackageErrorKind::CannotOpen, 0, 0};
     }
-    workFolder_ = folder;
     packagePath_ = file.path;
     files.erase(files.begin()); // the data file: the model holds it, edits and all
     files_ = std::move(files);
@@ -62,7 +37,7 @@ PairPaths PackageSession::pairIn(const std::string& folder) const
 
 PairPaths PackageSession::pair() const
 {
-    return pairIn(workFolder_);
+    return pairIn(workFolder_.path());
 }
 
 std::string PackageSession::titlePath() const
@@ -88,11 +63,7 @@ FolderWrite PackageSession::saveTo(const ModelStore& store, const std::string& f
 
 void PackageSession::close()
 {
-    if (!workFolder_.empty()) {
-        std::error_code ec;
-        fs::remove_all(fs::u8path(workFolder_), ec);
-    }
-    workFolder_.clear();
+    workFolder_.remove();
     packagePath_.clear();
     meshName_.clear();
     files_.clear();

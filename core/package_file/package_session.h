@@ -1,12 +1,14 @@
 #pragma once
 // A package file's mesh open in the editor: extracted into a work folder of
-// its own, whose pair opens like any other (faces, sequences, skins from the
-// script), and saved as a whole package folder wherever the user chooses.
-// The package file itself is never written.
+// its own in the temporary folder (see work_folders.h), whose pair opens like
+// any other (faces, sequences, skins from the script), and saved as a whole
+// package folder wherever the user chooses. The package file itself is never
+// written.
 
 #include "mesh_extract.h"
 #include "model_files.h"
 #include "model_store.h"
+#include "work_folders.h"
 
 #include <string>
 #include <vector>
@@ -20,7 +22,7 @@ public:
 
     // Extracts export i of file into a new work folder, dropping the one before.
     PackageError open(const PackageFile& file, std::size_t exportIndex, const std::vector<std::string>& searchFolders);
-    bool active() const { return !workFolder_.empty(); }
+    bool active() const { return workFolder_.active(); }
     // The work folder's pair, to open.
     PairPaths pair() const;
     // What the title names: the package file and the mesh.
@@ -41,6 +43,6 @@ public:
 private:
     std::string packagePath_;
     std::string meshName_;
-    std::string workFolder_;
+    WorkFolder workFolder_;
     std::vector<ExtractedFile> files_; // all but the data file, which the model holds
 };

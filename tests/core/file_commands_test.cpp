@@ -310,6 +310,8 @@ TEST_F(FileCommands, ReleaseEmptiesTheStoreAndSaveThenDoesNothing)
     EXPECT_FALSE(store.modelOpen);
     EXPECT_TRUE(store.triangles.empty());
     EXPECT_TRUE(store.frames.empty());
+    EXPECT_FALSE(store.dataFile);
+    EXPECT_FALSE(store.animFile);
 
     saveModel(store, ui);
     EXPECT_TRUE(ui.calls.empty());

@@ -110,6 +110,7 @@ TEST_F(ShellTest, YesToSaveWhenClosingWritesThePackageFolderThenCloses)
     const std::string package = writePackage(folder);
     CMainDialog& main = startEditor();
     ASSERT_TRUE(main.OpenPackageMesh(package, "WeatherVane"));
+    const fs::path workFolder = fs::u8path(records.store.dataPath).parent_path().parent_path();
     records.store.triangles[3].setMaterialIndex(4);
     records.store.modified = true;
 
@@ -128,6 +129,7 @@ TEST_F(ShellTest, YesToSaveWhenClosingWritesThePackageFolderThenCloses)
     pumpEvents();
     EXPECT_FALSE(editorAlive());
     EXPECT_EQ(fileBytes(out + "/Models/WeatherVane_d.3d")[48 + 16 * 3 + 14], 4);
+    EXPECT_FALSE(fs::exists(workFolder)) << "the work folder goes when the editor closes";
 }
 
 TEST_F(ShellTest, APackageFileDroppedOrNamedIsListedAndTheMeshChosenOpens)
@@ -199,4 +201,17 @@ TEST_F(ShellTest, SaveAsOfAPackageMeshKeepsItsUndoHistoryAndSelectionAndSaveThen
     EXPECT_EQ(fileBytes(saved)[48 + 16 * 5 + 14], material5);
     EXPECT_EQ(fileBytes(saved)[48 + 16 * 2 + 6], 8);
     EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(ShellTest, TheEditorStartsByRemovingWorkFoldersThatKilledEditorsLeftNeverOneInUse)
+{
+    const fs::path stale = workFolderBase() / (std::string(kWorkFolderPrefix) + "killed-editor");
+    fs::create_directories(stale / "Models");
+    writeFileBytes((stale / "Models" / "WeatherVane_d.3d").u8string(), {0});
+    writeFileBytes((stale / kWorkFolderLock).u8string(), {});
+    WorkFolder inUse; // another editor's, running
+    ASSERT_TRUE(inUse.create(workFolderBase()));
+    startEditor();
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(fs::u8path(inUse.path()) / kWorkFolderLock));
 }
