@@ -110,7 +110,8 @@ TEST(WorkFolders, APackageSessionHoldsItsMeshInALockedWorkFolderAndRemovesItOnCl
     PackageSession session;
     ASSERT_FALSE(session.open(file, exportNamed(file, kVaneMeshName), {}));
     const fs::path folder = fs::u8path(session.pair().dataPath).parent_path().parent_path();
-    EXPECT_TRUE(fs::equivalent(folder.parent_path(), workFolderBase()));
+    // Both with a separator at the end: Windows gives its temporary folder with one.
+    EXPECT_EQ((folder.parent_path() / "").lexically_normal(), (workFolderBase() / "").lexically_normal());
     EXPECT_EQ(folder.filename().u8string().rfind(kWorkFolderPrefix, 0), 0u) << folder;
     EXPECT_TRUE(fs::exists(session.pair().animPath));
     EXPECT_FALSE(native::lockIsFree(folder / kWorkFolderLock));
