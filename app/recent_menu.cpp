@@ -25,7 +25,8 @@ RecentFiles loadRecentFiles(const Settings& settings)
 {
     std::vector<RecentEntry> entries;
     for (std::size_t i = 0; i < RecentFiles::kMaxEntries; ++i)
-        entries.push_back({settings.readText(key("Data", i)).utf8_string(), settings.readText(key("Anim", i)).utf8_string(),
+        entries.push_back({settings.readText(key("Data", i)).utf8_string(),
+                           settings.readText(key("Anim", i)).utf8_string(),
                            settings.readText(key("Package", i)).utf8_string(),
                            settings.readText(key("Mesh", i)).utf8_string()});
     return RecentFiles(entries);

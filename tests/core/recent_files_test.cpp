@@ -77,8 +77,9 @@ TEST(RecentFiles, ReadBackKeepsTheOrderAndDropsWhatIsNeitherAWholePairNorAWholeM
         {"/b_d.3d", "", {}, {}},
         pair(3),
     });
-    EXPECT_EQ(labels(recent), (std::vector<std::string>{"&1 /models/m1_d.3d", "&2 C:\\Games\\Unreal\\System\\Weapons.u: Rifle",
-                                                        "&3 /models/m2_d.3d", "&4 /models/m3_d.3d"}));
+    EXPECT_EQ(labels(recent),
+              (std::vector<std::string>{"&1 /models/m1_d.3d", "&2 C:\\Games\\Unreal\\System\\Weapons.u: Rifle",
+                                        "&3 /models/m2_d.3d", "&4 /models/m3_d.3d"}));
 }
 
 TEST(RecentFiles, MenuLabelsNumberTheEntriesAndShowAmpersands)

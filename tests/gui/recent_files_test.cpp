@@ -181,7 +181,8 @@ TEST_F(ShellTest, ARecentPackageMeshWhoseFileOrMeshIsGoneIsTakenOffADamagedOneSt
         {1, wxString::FromUTF8("The model is no longer there:\n" + removed + "\nIt was taken off the recent files."),
          {label(1, kept), label(2, damaged + ": WeatherVane")}},
         // A file that is there but cannot be read is told as an Open tells it, and stays.
-        {1, wxString::FromUTF8("not a package file\n" + damaged), {label(1, kept), label(2, damaged + ": WeatherVane")}},
+        {1, wxString::FromUTF8("not a package file\n" + damaged),
+         {label(1, kept), label(2, damaged + ": WeatherVane")}},
     };
     for (const Case& c : cases) {
         prompts.messages.clear();
