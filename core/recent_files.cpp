@@ -10,11 +10,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// An absolute path stays as it was given, separators and all.
 std::string absolutePath(const std::string& path)
 {
+    const fs::path given = fs::u8path(path);
+    if (given.is_absolute())
+        return path;
     std::error_code ec;
-    const fs::path absolute = fs::absolute(fs::u8path(path), ec);
-    return ec ? path : absolute.lexically_normal().u8string();
+    const fs::path here = fs::current_path(ec);
+    return ec ? path : (here / given).lexically_normal().u8string();
 }
 
 void appendShown(std::string& label, const std::string& text)

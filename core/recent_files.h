@@ -26,7 +26,7 @@ struct RecentEntry {
 
 // Entries for a model just opened or saved: a relative path is made absolute
 // from the current folder, so that the entry opens the same files whatever
-// folder the editor is started in next.
+// folder the editor is started in next; an absolute one is kept as given.
 RecentEntry recordedPair(const std::string& dataPath, const std::string& animPath);
 RecentEntry recordedPackageMesh(const std::string& packagePath, const std::string& meshName);
 
