@@ -409,6 +409,10 @@ void adoptWrittenPair(ModelStore& store, EditorUi& ui, const PairPaths& paths)
     store.animFile.reset(openRegularFile(paths.animPath, "rb"));
     store.dataPath = paths.dataPath;
     store.animPath = paths.animPath;
+    // The animation file was written from the frames held, vertices added included.
+    store.animFileVertexCount = store.vertexCount();
+    store.framesEdited = false;
+    store.dataSavedElsewhere = false;
     attachPackage(store, findPackageMeshes(store.dataPath, store.animPath));
     if (const std::optional<std::size_t> chosen = packageMeshNamed(store, meshName))
         choosePackageMesh(store, *chosen);

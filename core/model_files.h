@@ -77,12 +77,13 @@ enum SaveAsResult { SaveAsFailed = 0, SaveAsWritten = 1, SaveAsCancelled = 2 };
 // before anything is written.
 SaveAsResult saveModelAs(ModelStore& store, EditorUi& ui);
 
-// After a Save As that wrote the model as a whole pair at paths (a package
-// file's mesh saved as a package folder): that pair is the model from now
-// on, as the file written is after saveModelAs. Save writes there, the title
-// names it, the animation file held and the package scripts are the written
-// pair's (the mesh chosen kept by name); the faces, frames and the frame on
-// show stay as they are, so the edits and their history go on.
+// After a Save As that wrote the model as a whole pair at paths, both files
+// as held (a package file's mesh saved as a package folder, its frames with
+// any vertices an edit added): that pair is the model from now on, as the
+// file written is after saveModelAs. Save writes there, the title names it,
+// the animation file held and the package scripts are the written pair's
+// (the mesh chosen kept by name); the faces, frames and the frame on show
+// stay as they are, so the edits and their history go on.
 void adoptWrittenPair(ModelStore& store, EditorUi& ui, const PairPaths& paths);
 
 // Asks "Do you want to save?" when the model is modified. True when the model

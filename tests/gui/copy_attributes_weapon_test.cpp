@@ -379,6 +379,16 @@ TEST_F(ShellTest, APackageMeshThatGainedTheWeaponTriangleIsSavedWithItInItsAnima
     EXPECT_EQ(pairBytes(folder + "/Saved/Models/Unarmed").data, byCli.data);
     EXPECT_EQ(pairBytes(folder + "/Saved/Models/Unarmed").anim, byCli.anim);
     EXPECT_EQ(records.store.faceCount(), 343) << "the pair written is the model now";
+
+    // And the edit can still be undone there: Save then takes the triangle
+    // off the written animation file again.
+    main.OnEditUndo();
+    EXPECT_EQ(records.store.faceCount(), 342);
+    main.OnFileSave();
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_FALSE(records.store.modified);
+    EXPECT_EQ(pairBytes(folder + "/Saved/Models/Unarmed").data, pairBytes(folder + "/extracted").data);
+    EXPECT_EQ(pairBytes(folder + "/Saved/Models/Unarmed").anim, pairBytes(folder + "/extracted").anim);
 }
 
 // A package file of several meshes lists them for the one to take; a
