@@ -534,14 +534,18 @@ std::optional<std::string> CMainDialog::chooseSavePath()
     if (!wxFileName(path).HasExt()) {
         path += ".3d";
         // The dialog asked about the name as typed, not about this one.
-        if (wxFileExists(path) &&
-            RunModal([this, &path] {
-                return prompts_.showMessage(this, path + " already exists.\nDo you want to replace it?", "Save As",
-                                            wxYES_NO | wxICON_EXCLAMATION);
-            }) != wxYES)
+        if (wxFileExists(path) && !confirmReplace(path.utf8_string()))
             return std::nullopt;
     }
     return path.utf8_string();
+}
+
+bool CMainDialog::confirmReplace(const std::string& path)
+{
+    const wxString question = wxString::FromUTF8(path) + " already exists.\nDo you want to replace it?";
+    return RunModal([this, &question] {
+        return prompts_.showMessage(this, question, "Save As", wxYES_NO | wxICON_EXCLAMATION);
+    }) == wxYES;
 }
 
 SaveAnswer CMainDialog::askSaveChanges()

@@ -138,6 +138,7 @@ public:
     std::optional<std::string> chooseOpenPath() override;
     std::optional<std::string> chooseSavePath() override;
     SaveAnswer askSaveChanges() override;
+    bool confirmReplace(const std::string& path) override;
     void showFileError(const std::string& text, const std::string& path) override;
     void setTitle(const std::string& title) override;
     void refreshFaceList() override;

@@ -111,10 +111,7 @@ bool CMainDialog::SavePackageTo(const std::string& folder, bool reopen)
     ModelStore& store = records_.store;
     FolderWrite written = packageSession_->saveTo(store, folder, false);
     if (written.error == ErrOpenFailed && wxFileExists(wxString::FromUTF8(written.path))) {
-        const wxString question = wxString::FromUTF8(written.path) + " already exists.\nDo you want to replace it?";
-        if (RunModal([this, &question] {
-                return prompts_.showMessage(this, question, "Save As", wxYES_NO | wxICON_EXCLAMATION);
-            }) != wxYES)
+        if (!confirmReplace(written.path))
             return false;
         written = packageSession_->saveTo(store, folder, true);
     }

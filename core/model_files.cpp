@@ -327,11 +327,17 @@ bool writeHeldModel(ModelStore& store, EditorUi& ui, const std::string& dataPath
     if (!anim.differsFromFile)
         return writeDataFile(store, ui, dataPath);
     const std::string animPath = target == AnimTarget::Held ? store.animPath : derivePairPaths(dataPath).animPath;
-    if (target != AnimTarget::Held &&
-        (sameFile(animPath, dataPath) ||
-         (target == AnimTarget::NewPair && isFileOfPair({store.dataPath, store.animPath}, animPath)))) {
-        reportFileError(ui, ErrNoAnimationFileOfItsOwn, dataPath);
-        return false;
+    if (target != AnimTarget::Held) {
+        if (sameFile(animPath, dataPath) ||
+            (target == AnimTarget::NewPair && isFileOfPair({store.dataPath, store.animPath}, animPath))) {
+            reportFileError(ui, ErrNoAnimationFileOfItsOwn, dataPath);
+            return false;
+        }
+        // Another model's animation file may have that name.
+        std::error_code error;
+        if (!sameFile(animPath, store.animPath) && std::filesystem::exists(std::filesystem::u8path(animPath), error) &&
+            !ui.confirmReplace(animPath))
+            return false;
     }
     // Neither stream may stand in the way of replacing its file (Windows).
     store.dataFile.reset();

@@ -154,3 +154,36 @@ TEST(AnimFileBytes, AfterASaveAsOfTheDataFileTheGrownFramesGoBesideIt)
     EXPECT_EQ(readBytes(dir.file("moved_a.3d")).size(), pair.anim.size() + 3 * 12);
     EXPECT_EQ(readBytes(dir.file("moved_d.3d")).size(), pair.data.size() + 16);
 }
+
+// A save that writes the animation file beside a new data file asks before
+// it replaces a file of that name: No writes neither file, Yes both.
+TEST(AnimFileBytes, AnAnimationFileBesideTheNewNameIsReplacedOnlyWhenTheUserSaysSo)
+{
+    TempDir dir;
+    const PairBytes pair = makePair(4, 5, 3);
+    const PairFiles files = writePair(dir.path(), "first", pair);
+    const PairBytes other = makePair(2, 3, 1);
+    const PairFiles others = writePair(dir.path(), "other", other);
+    ModelStore store;
+    ScriptedUi ui;
+    openScripted(store, ui, files.data);
+    applyGrowth(store, threeVerticesMore(store), true);
+    store.modified = true;
+
+    ui.savePaths.push_back(others.data);
+    ui.replaceAnswers.push_back(false);
+    ui.takeCalls();
+    EXPECT_EQ(saveModelAs(store, ui), SaveAsFailed);
+    EXPECT_EQ(ui.takeCalls(), (std::vector<std::string>{"chooseSavePath", "confirmReplace: " + others.anim}));
+    EXPECT_EQ(readBytes(others.anim), other.anim);
+    EXPECT_EQ(readBytes(others.data), other.data);
+    EXPECT_EQ(store.dataPath, files.data);
+    EXPECT_TRUE(store.modified);
+
+    ui.savePaths.push_back(others.data);
+    ui.replaceAnswers.push_back(true);
+    ASSERT_EQ(saveModelAs(store, ui), SaveAsWritten);
+    EXPECT_EQ(readBytes(others.anim).size(), pair.anim.size() + 3 * 12);
+    EXPECT_EQ(store.animPath, others.anim);
+    EXPECT_EQ(readBytes(files.anim), pair.anim);
+}

@@ -74,6 +74,12 @@ SaveAnswer ScriptedUi::askSaveChanges()
     return takeScripted(answers, "askSaveChanges", SaveAnswer::Cancel);
 }
 
+bool ScriptedUi::confirmReplace(const std::string& path)
+{
+    calls.push_back("confirmReplace: " + path);
+    return takeScripted(replaceAnswers, "confirmReplace", false);
+}
+
 void ScriptedUi::showFileError(const std::string& text, const std::string& path)
 {
     calls.push_back("showFileError: " + text);

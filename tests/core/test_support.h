@@ -24,6 +24,7 @@ public:
     std::deque<std::optional<std::string>> openPaths;
     std::deque<std::optional<std::string>> savePaths;
     std::deque<SaveAnswer> answers;
+    std::deque<bool> replaceAnswers;
     std::vector<std::string> calls;
     // The path of each showFileError, in order.
     std::vector<std::string> errorPaths;
@@ -31,6 +32,7 @@ public:
     std::optional<std::string> chooseOpenPath() override;
     std::optional<std::string> chooseSavePath() override;
     SaveAnswer askSaveChanges() override;
+    bool confirmReplace(const std::string& path) override;
     void showFileError(const std::string& text, const std::string& path) override;
     void setTitle(const std::string& title) override;
     void refreshFaceList() override;

@@ -223,8 +223,9 @@ TEST_F(ShellTest, TheWeaponTriangleAddedIsOneEditWithTheAttributesAndSavedInBoth
         EXPECT_EQ(main.faceList().GetItemCount(), faces);
         EXPECT_EQ(main.statusBar().FieldText(kStatusFaces), wxString::Format("%d faces", faces));
         EXPECT_EQ(records.frameVertices.size(), faces * kFloatsPerFace);
-        if (kWholeCanvasDrawn)
+        if (kWholeCanvasDrawn) {
             EXPECT_EQ(pictureOf(main) == unarmed, !shown);
+        }
     };
     showsWeapon(true);
     EXPECT_EQ(records.store.triangles[5].bytes, original[5].bytes);
