@@ -45,11 +45,21 @@ struct SaveResult {
 // set them; a hard link to it goes on naming the old content.
 SaveResult saveFileBytes(const std::string& path, const std::uint8_t* bytes, std::size_t size);
 
+// Bytes held elsewhere.
+struct ByteSpan {
+    const std::uint8_t* data = nullptr;
+    std::size_t size = 0;
+};
+
 // One file of a save that writes several.
 struct FileBytes {
     std::string path;
     const std::uint8_t* bytes;
     std::size_t size;
+    // The rest of the file, written after bytes: a stretch of a buffer held
+    // apart from them (frames as a package file holds them), never copied
+    // next to them first.
+    ByteSpan tail{};
 };
 
 // Saves every file as saveFileBytes does, all or none: each is written whole

@@ -22,6 +22,18 @@ bool permissionRefused(int error)
     return error == EACCES || error == EPERM;
 }
 
+namespace {
+
+std::size_t totalSize(std::initializer_list<ByteSpan> pieces)
+{
+    std::size_t size = 0;
+    for (const ByteSpan& piece : pieces)
+        size += piece.size;
+    return size;
+}
+
+} // namespace
+
 #ifdef _WIN32
 
 namespace {
@@ -31,15 +43,19 @@ std::wstring widePath(const fs::path& path)
     return path.wstring();
 }
 
-bool writeAll(int fd, const std::uint8_t* bytes, std::size_t size)
+bool writeAll(int fd, std::initializer_list<ByteSpan> pieces)
 {
-    while (size > 0) {
-        const unsigned chunk = static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30));
-        const int written = _write(fd, bytes, chunk);
-        if (written <= 0)
-            return false;
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
+    for (const ByteSpan& piece : pieces) {
+        const std::uint8_t* bytes = piece.data;
+        std::size_t size = piece.size;
+        while (size > 0) {
+            const unsigned chunk = static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30));
+            const int written = _write(fd, bytes, chunk);
+            if (written <= 0)
+                return false;
+            bytes += written;
+            size -= static_cast<std::size_t>(written);
+        }
     }
     return true;
 }
@@ -77,9 +93,9 @@ int closeFd(int fd)
     return _close(fd);
 }
 
-bool writeAllAndSync(int fd, const std::uint8_t* bytes, std::size_t size)
+bool writeAllAndSync(int fd, std::initializer_list<ByteSpan> pieces)
 {
-    return writeAll(fd, bytes, size) && _commit(fd) == 0;
+    return writeAll(fd, pieces) && _commit(fd) == 0;
 }
 
 bool readWhole(int fd, std::vector<std::uint8_t>& bytes)
@@ -98,10 +114,10 @@ bool readWhole(int fd, std::vector<std::uint8_t>& bytes)
     }
 }
 
-bool rewriteWhole(int fd, const std::uint8_t* bytes, std::size_t size)
+bool rewriteWhole(int fd, std::initializer_list<ByteSpan> pieces)
 {
-    return _lseeki64(fd, 0, SEEK_SET) == 0 && writeAll(fd, bytes, size) &&
-           _chsize_s(fd, static_cast<__int64>(size)) == 0 && _commit(fd) == 0;
+    return _lseeki64(fd, 0, SEEK_SET) == 0 && writeAll(fd, pieces) &&
+           _chsize_s(fd, static_cast<__int64>(totalSize(pieces))) == 0 && _commit(fd) == 0;
 }
 
 // Windows keeps no POSIX owner, group or mode to carry over; a read-only
@@ -186,16 +202,20 @@ bool lockIsFree(const fs::path& path)
 
 namespace {
 
-bool writeAll(int fd, const std::uint8_t* bytes, std::size_t size)
+bool writeAll(int fd, std::initializer_list<ByteSpan> pieces)
 {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, bytes, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
+    for (const ByteSpan& piece : pieces) {
+        const std::uint8_t* bytes = piece.data;
+        std::size_t size = piece.size;
+        while (size > 0) {
+            const ssize_t written = ::write(fd, bytes, size);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                return false;
+            bytes += written;
+            size -= static_cast<std::size_t>(written);
+        }
     }
     return true;
 }
@@ -240,9 +260,9 @@ int closeFd(int fd)
     return ::close(fd);
 }
 
-bool writeAllAndSync(int fd, const std::uint8_t* bytes, std::size_t size)
+bool writeAllAndSync(int fd, std::initializer_list<ByteSpan> pieces)
 {
-    return writeAll(fd, bytes, size) && ::fsync(fd) == 0;
+    return writeAll(fd, pieces) && ::fsync(fd) == 0;
 }
 
 bool readWhole(int fd, std::vector<std::uint8_t>& bytes)
@@ -263,10 +283,10 @@ bool readWhole(int fd, std::vector<std::uint8_t>& bytes)
     }
 }
 
-bool rewriteWhole(int fd, const std::uint8_t* bytes, std::size_t size)
+bool rewriteWhole(int fd, std::initializer_list<ByteSpan> pieces)
 {
-    return ::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, bytes, size) &&
-           ::ftruncate(fd, static_cast<off_t>(size)) == 0 && ::fsync(fd) == 0;
+    return ::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, pieces) &&
+           ::ftruncate(fd, static_cast<off_t>(totalSize(pieces))) == 0 && ::fsync(fd) == 0;
 }
 
 // Owner first: changing it may clear the set-id bits that the mode then restores.

@@ -2,9 +2,12 @@
 // The operating system's file calls that saving is made of, on descriptors.
 // Only the save code uses these; everyone else goes through file_io.h.
 
+#include "file_io.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -31,13 +34,14 @@ int openExistingForWriting(const std::filesystem::path& path);
 int openForRewriting(const std::filesystem::path& path);
 int closeFd(int fd);
 
-// Writes all of size bytes at the descriptor's position, then to the disk;
-// false when any of it failed.
-bool writeAllAndSync(int fd, const std::uint8_t* bytes, std::size_t size);
+// Writes all of the pieces, one after the other, at the descriptor's
+// position, then to the disk; false when any of it failed.
+bool writeAllAndSync(int fd, std::initializer_list<ByteSpan> pieces);
 // Reads the whole file from its start.
 bool readWhole(int fd, std::vector<std::uint8_t>& bytes);
-// Makes bytes the whole content of the open file, on the disk.
-bool rewriteWhole(int fd, const std::uint8_t* bytes, std::size_t size);
+// Makes the pieces, one after the other, the whole content of the open
+// file, on the disk.
+bool rewriteWhole(int fd, std::initializer_list<ByteSpan> pieces);
 
 // Gives a new file the owner, group and mode of the one it replaces, where
 // the user may set them.

@@ -134,7 +134,7 @@ bool keepCopyInTemporaryFolder(PendingFile& file)
     const int fd = createTemporary(*file.copyFolder, file.name, true, file.copy);
     if (fd < 0)
         return false;
-    const bool written = native::writeAllAndSync(fd, file.oldBytes.data(), file.oldBytes.size());
+    const bool written = native::writeAllAndSync(fd, {{file.oldBytes.data(), file.oldBytes.size()}});
     return native::closeFd(fd) == 0 && written;
 }
 
@@ -184,7 +184,7 @@ int prepare(PendingFile& file, const FileBytes& bytes)
         return native::permissionRefused(errno) ? prepareInPlace(file) : ErrOpenFailed;
     if (file.exists)
         native::copyOwnership(fd, file.old);
-    const bool written = native::writeAllAndSync(fd, bytes.bytes, bytes.size);
+    const bool written = native::writeAllAndSync(fd, {{bytes.bytes, bytes.size}, bytes.tail});
     return native::closeFd(fd) == 0 && written ? -1 : ErrWriteFailed;
 }
 
@@ -192,7 +192,7 @@ int prepare(PendingFile& file, const FileBytes& bytes)
 void putBack(PendingFile& file)
 {
     if (file.route == SaveRoute::InPlace) {
-        file.keepOld = !native::rewriteWhole(file.fd, file.oldBytes.data(), file.oldBytes.size());
+        file.keepOld = !native::rewriteWhole(file.fd, {{file.oldBytes.data(), file.oldBytes.size()}});
     } else if (!file.aside.empty()) {
         file.keepOld = !file.folder->renameOver(file.aside, file.name);
         if (!file.keepOld)
@@ -207,7 +207,7 @@ void putBack(PendingFile& file)
 bool place(PendingFile& file, const FileBytes& bytes, bool moveAside)
 {
     if (file.route == SaveRoute::InPlace) {
-        file.placed = native::rewriteWhole(file.fd, bytes.bytes, bytes.size);
+        file.placed = native::rewriteWhole(file.fd, {{bytes.bytes, bytes.size}, bytes.tail});
     } else {
         if (moveAside && file.exists) {
             file.aside = temporaryNameFor(file.name, uniqueText());

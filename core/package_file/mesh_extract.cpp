@@ -2,7 +2,6 @@
 
 #include "file_error.h"
 #include "file_io.h"
-#include "pair_bytes.h"
 
 #include <charconv>
 #include <filesystem>
@@ -116,9 +115,12 @@ std::vector<ExtractedFile> extractedFiles(ExtractedModel model)
 {
     const std::string& m = model.meshName;
     std::vector<ExtractedFile> files;
-    files.push_back({"Models/" + m + "_d.3d", dataFileBytes(model.pair.header, model.pair.triangles)});
+    // The triangle records are the data file's own bytes: they move into it.
+    const MeshDataHeader& header = model.pair.header;
+    files.push_back({"Models/" + m + "_d.3d", JoinedBytes({header.bytes.begin(), header.bytes.end()},
+                                                          SharedBytes::ofRecords(std::move(model.pair.triangles)))});
     files.push_back({"Models/" + m + "_a.3d", std::move(model.pair.animFile)});
-    files.push_back({"Classes/" + m + ".uc", {model.script.begin(), model.script.end()}});
+    files.push_back({"Classes/" + m + ".uc", std::vector<std::uint8_t>(model.script.begin(), model.script.end())});
     for (const ExtractedSkin& skin : model.skins)
         if (skin.decoded)
             files.push_back({"Textures/" + skin.texture + ".bmp", bmpFileBytes(skin.image)});
@@ -139,7 +141,8 @@ FolderWrite writeExtractedFiles(const std::string& folder, const std::vector<Ext
     for (const ExtractedFile& file : files) {
         const fs::path path = root / fs::u8path(file.path);
         fs::create_directories(path.parent_path(), ec);
-        saves.push_back({path.u8string(), file.bytes.data(), file.bytes.size()});
+        const JoinedBytes& bytes = file.bytes;
+        saves.push_back({path.u8string(), bytes.head.data(), bytes.head.size(), {bytes.tail.data(), bytes.tail.size()}});
     }
     // All or none: a run that fails part-way leaves no half-extracted folder behind.
     const SaveResult saved = saveFilesTogether(saves);

@@ -31,12 +31,12 @@ std::string extractedScript(const PackageFile& file, const PackageMesh& mesh, co
 
 struct ExtractedFile {
     std::string path; // relative to the extracted folder, '/' between parts
-    std::vector<std::uint8_t> bytes;
+    JoinedBytes bytes;
 };
 
 // Models/<Mesh>_d.3d, Models/<Mesh>_a.3d, Classes/<Mesh>.uc and a BMP in
 // Textures/ for each decoded skin. Takes the model: its animation bytes move
-// into their file.
+// into their file, which then shares the package file's frames.
 std::vector<ExtractedFile> extractedFiles(ExtractedModel model);
 
 struct FolderWrite {

@@ -174,17 +174,21 @@ bool Rebuild::lodFaces()
 
 void Rebuild::copyFrames()
 {
-    // A frame of the pair is a frame of the mesh's array: one copy of them all.
+    // A frame of the pair is a frame of the mesh's array: they are taken whole.
     const std::size_t bytes = plan_.pairVerts * (mesh_.wideVertices ? kInt16VertexSize : kPackedVertexSize) *
                               static_cast<std::size_t>(mesh_.animFrames);
-    const std::uint8_t* from = file_.bytes.data() + mesh_.vertexOffset;
-    out_.animFile.reserve(kAnimHeaderSize + bytes);
-    out_.animFile.assign(out_.animHeader.bytes.begin(), out_.animHeader.bytes.end());
-    out_.animFile.insert(out_.animFile.end(), from, from + bytes);
+    std::vector<std::uint8_t>& head = out_.animFile.head;
+    head.assign(out_.animHeader.bytes.begin(), out_.animHeader.bytes.end());
+    if (!mesh_.wideVertices) {
+        out_.animFile.tail = file_.bytes.slice(mesh_.vertexOffset, bytes);
+        return;
+    }
     // The pad words carry nothing, and a 16-bit file is told by their being 0.
-    if (mesh_.wideVertices)
-        for (std::size_t at = kAnimHeaderSize + 6; at < out_.animFile.size(); at += kInt16VertexSize)
-            out_.animFile[at] = out_.animFile[at + 1] = 0;
+    const std::uint8_t* from = file_.bytes.data() + mesh_.vertexOffset;
+    head.reserve(kAnimHeaderSize + bytes);
+    head.insert(head.end(), from, from + bytes);
+    for (std::size_t at = kAnimHeaderSize + 6; at < head.size(); at += kInt16VertexSize)
+        head[at] = head[at + 1] = 0;
 }
 
 PackageError Rebuild::run()
@@ -245,7 +249,9 @@ std::vector<Frame> framesOf(const MeshPair& pair)
     const AnimLayout layout = animLayoutOf(pair.header.vertexCount(), pair.animHeader.frameSizeField(), true);
     const std::size_t words = wordsPerVertex(layout) * pair.header.vertexCount();
     std::vector<Frame> frames(pair.animHeader.frameCount());
-    const std::uint8_t* at = pair.animFile.data() + kAnimHeaderSize;
+    // The frames follow the header in whichever piece holds them.
+    const JoinedBytes& file = pair.animFile;
+    const std::uint8_t* at = file.head.size() > kAnimHeaderSize ? file.head.data() + kAnimHeaderSize : file.tail.data();
     for (Frame& frame : frames) {
         frame.resize(words);
         for (std::uint32_t& word : frame) {

@@ -7,6 +7,7 @@
 #include "mesh_format.h"
 #include "package_file.h"
 #include "package_mesh.h"
+#include "shared_bytes.h"
 
 #include <cstdint>
 #include <vector>
@@ -16,8 +17,10 @@ struct MeshPair {
     std::vector<MeshTriangle> triangles;
     AnimHeader animHeader;
     // The whole animation file: the header, then every frame as the mesh
-    // holds it (both keep vertices in the same little-endian layouts).
-    std::vector<std::uint8_t> animFile;
+    // holds it (both keep vertices in the same little-endian layouts). Packed
+    // frames are the package file's own bytes, shared; 16-bit frames are a
+    // copy in the head, their pad words cleared.
+    JoinedBytes animFile;
 };
 
 // The pair's frames as the model store holds them.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <system_error>
@@ -112,7 +113,7 @@ constexpr std::size_t kMinExportSize = 12; // four one-byte indices, package and
 
 PackageError parseTables(PackageFile& file)
 {
-    const std::vector<std::uint8_t>& bytes = file.bytes;
+    const SharedBytes& bytes = file.bytes;
     ByteReader in(bytes.data(), 0, bytes.size());
     if (bytes.size() < 4 || in.u32() != kPackageTag)
         return {PackageErrorKind::NotAPackage, 0, 0};
@@ -256,7 +257,9 @@ const std::string& PackageFile::importRoot(std::size_t i) const
     return kNoName;
 }
 
-PackageError parsePackageFile(std::vector<std::uint8_t> bytes, PackageFile& out)
+namespace {
+
+PackageError parseBytes(SharedBytes bytes, PackageFile& out)
 {
     out = PackageFile{};
     out.bytes = std::move(bytes);
@@ -271,23 +274,49 @@ PackageError parsePackageFile(std::vector<std::uint8_t> bytes, PackageFile& out)
     }
 }
 
+// The whole file: one read of the size it has at the open, into bytes that
+// are not zeroed first, then whatever it grew by. Throws std::bad_alloc
+// (std::length_error) when the memory is not there.
+SharedBytes readAll(std::FILE* file, const std::string& path)
+{
+    std::error_code ec;
+    const std::uintmax_t expected = fs::file_size(fs::u8path(path), ec);
+    const std::size_t size = !ec && expected < (std::uintmax_t{1} << 40) ? static_cast<std::size_t>(expected) : 0;
+    std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[size]);
+    const std::size_t got = std::fread(bytes.get(), 1, size, file);
+    std::vector<std::uint8_t> more;
+    std::uint8_t chunk[65536];
+    std::size_t read;
+    while (got == size && (read = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        more.insert(more.end(), chunk, chunk + read);
+    if (more.empty())
+        return SharedBytes(std::move(bytes), got);
+    more.insert(more.begin(), bytes.get(), bytes.get() + got);
+    return SharedBytes(std::move(more));
+}
+
+} // namespace
+
+PackageError parsePackageFile(std::vector<std::uint8_t> bytes, PackageFile& out)
+{
+    SharedBytes shared;
+    try {
+        shared = SharedBytes(std::move(bytes));
+    } catch (const std::bad_alloc&) {
+        out = PackageFile{};
+        return {PackageErrorKind::OutOfMemory, 0, 0};
+    }
+    return parseBytes(std::move(shared), out);
+}
+
 PackageError readPackageFile(const std::string& path, PackageFile& out)
 {
     const FileStream file(openRegularFile(path, "rb"));
     if (!file)
         return {PackageErrorKind::CannotOpen, 0, 0};
-    std::vector<std::uint8_t> bytes;
+    SharedBytes bytes;
     try {
-        // One read of the size the file has at the open, then whatever it grew by.
-        std::error_code ec;
-        const std::uintmax_t size = fs::file_size(fs::u8path(path), ec);
-        if (!ec && size < (std::uintmax_t{1} << 40))
-            bytes.resize(static_cast<std::size_t>(size));
-        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
-        std::uint8_t chunk[65536];
-        std::size_t got;
-        while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0)
-            bytes.insert(bytes.end(), chunk, chunk + got);
+        bytes = readAll(file.get(), path);
     } catch (const std::bad_alloc&) {
         return {PackageErrorKind::OutOfMemory, 0, 0};
     } catch (const std::length_error&) {
@@ -295,7 +324,7 @@ PackageError readPackageFile(const std::string& path, PackageFile& out)
     }
     if (std::ferror(file.get()))
         return {PackageErrorKind::CannotOpen, 0, 0};
-    const PackageError error = parsePackageFile(std::move(bytes), out);
+    const PackageError error = parseBytes(std::move(bytes), out);
     out.path = path;
     return error;
 }

@@ -5,6 +5,7 @@
 // decoded on demand (package_mesh.h, package_texture.h).
 
 #include "package_error.h"
+#include "shared_bytes.h"
 
 #include <array>
 #include <cstddef>
@@ -50,7 +51,7 @@ struct PackageGeneration {
 
 struct PackageFile {
     std::string path;
-    std::vector<std::uint8_t> bytes; // the whole file
+    SharedBytes bytes; // the whole file, shared with what is extracted from it
     int version = 0;
     int licensee = 0;
     std::uint32_t flags = 0;

@@ -25,6 +25,10 @@ PackageError PackageSession::open(const PackageFile& file, std::size_t exportInd
     }
     packagePath_ = file.path;
     files.erase(files.begin()); // the data file: the model holds it, edits and all
+    // Kept past the package file: copies of their own, so that its bytes are
+    // not held whole for the frames.
+    for (ExtractedFile& kept : files)
+        kept.bytes = kept.bytes.joined();
     files_ = std::move(files);
     return {};
 }
