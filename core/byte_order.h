@@ -26,3 +26,9 @@ inline void writeU32LE(std::uint8_t* p, std::uint32_t value)
     for (std::size_t i = 0; i < 4; ++i)
         p[i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
+
+inline void writeU64LE(std::uint8_t* p, std::uint64_t value)
+{
+    for (std::size_t i = 0; i < 8; ++i)
+        p[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}

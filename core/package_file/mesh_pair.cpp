@@ -17,25 +17,27 @@ constexpr std::uint32_t kPfUnlit = 0x400000;
 
 constexpr std::uint8_t kStyleWeapon = 8;
 constexpr std::size_t kMaxCount = 0xFFFF;
+constexpr std::uint32_t kNoMaterial = 1u << 16; // a texture slot a face cannot name
 
-struct Corner {
-    std::uint32_t vertex; // below the mesh's frame size, itself an int32
-    std::uint8_t u;
-    std::uint8_t v;
-};
-constexpr std::uint32_t kNoCorner = ~std::uint32_t{0};
+// A face's corner as the data file holds it: the vertex number in the low
+// 16 bits, U and V above them; kNoCorner where it names no vertex of the pair.
+using Corner = std::uint64_t;
+constexpr Corner kNoCorner = Corner{1} << 32;
 
-MeshTriangle triangle(const Corner (&corners)[3], std::uint8_t polyType, std::uint8_t material)
+Corner corner(std::size_t vertex, std::uint8_t u, std::uint8_t v)
 {
-    MeshTriangle t;
-    for (int c = 0; c < 3; ++c) {
-        writeU16LE(&t.bytes[2 * static_cast<std::size_t>(c)], static_cast<std::uint16_t>(corners[c].vertex));
-        t.bytes[8 + 2 * static_cast<std::size_t>(c)] = corners[c].u;
-        t.bytes[9 + 2 * static_cast<std::size_t>(c)] = corners[c].v;
-    }
-    t.setPolyType(polyType);
-    t.setMaterialIndex(material);
-    return t;
+    // A vertex past 16 bits makes the pair too large, which is refused once its faces are built.
+    return (vertex & 0xFFFF) | Corner{u} << 16 | Corner{v} << 24;
+}
+
+// Makes t the data file's record of a face: three vertex numbers, the
+// polyType, each corner's U and V, the material number; the rest 0. Written
+// in place: a record built apart and copied in goes a byte at a time.
+void setTriangle(MeshTriangle& t, Corner a, Corner b, Corner c, std::uint8_t polyType, std::uint8_t material)
+{
+    writeU64LE(&t.bytes[0], (a & 0xFFFF) | (b & 0xFFFF) << 16 | (c & 0xFFFF) << 32 | std::uint64_t{polyType} << 48);
+    writeU64LE(&t.bytes[8], (a >> 16 & 0xFFFF) | (b >> 16 & 0xFFFF) << 16 | (c >> 16 & 0xFFFF) << 32 |
+                                std::uint64_t{material} << 48);
 }
 
 bool materialFits(std::int32_t textureIndex)
@@ -71,7 +73,7 @@ private:
     const PackageMesh& mesh_;
     MeshPair& out_;
     VertexPlan plan_;
-    std::vector<int> materialTypes_;
+    std::vector<std::uint32_t> materials_; // a LodMesh's, as lodFaces() reads them
 };
 
 bool Rebuild::planVertices()
@@ -104,18 +106,16 @@ bool Rebuild::plainFaces()
 {
     for (const PackageMeshTri& tri : mesh_.tris) {
         Corner corners[3];
-        for (int c = 0; c < 3; ++c) {
+        for (std::size_t c = 0; c < 3; ++c) {
             std::size_t vertex;
-            if (!pairVertex(tri.vertex[static_cast<std::size_t>(c)], vertex))
+            if (!pairVertex(tri.vertex[c], vertex))
                 return false;
-            corners[c].vertex = static_cast<std::uint32_t>(vertex);
-            corners[c].u = tri.uv[2 * static_cast<std::size_t>(c)];
-            corners[c].v = tri.uv[2 * static_cast<std::size_t>(c) + 1];
+            corners[c] = corner(vertex, tri.uv[2 * c], tri.uv[2 * c + 1]);
         }
         if (!materialFits(tri.textureIndex))
             return false;
-        out_.triangles.push_back(
-            triangle(corners, polyTypeOf(tri.polyFlags), static_cast<std::uint8_t>(tri.textureIndex)));
+        setTriangle(out_.triangles.emplace_back(), corners[0], corners[1], corners[2], polyTypeOf(tri.polyFlags),
+                    static_cast<std::uint8_t>(tri.textureIndex));
     }
     return true;
 }
@@ -129,9 +129,7 @@ void Rebuild::wedgeCorners(bool special, std::vector<Corner>& out) const
         const std::size_t lodVertex =
             special ? wedge.vertex : std::size_t{wedge.vertex} + static_cast<std::size_t>(mesh_.specialVerts);
         std::size_t vertex;
-        out[w].vertex = pairVertex(lodVertex, vertex) ? static_cast<std::uint32_t>(vertex) : kNoCorner;
-        out[w].u = wedge.u;
-        out[w].v = wedge.v;
+        out[w] = pairVertex(lodVertex, vertex) ? corner(vertex, wedge.u, wedge.v) : kNoCorner;
     }
 }
 
@@ -141,20 +139,21 @@ bool Rebuild::lodFaces(const std::vector<PackageMeshFace>& faces, bool special, 
         return true;
     std::vector<Corner> wedges;
     wedgeCorners(special, wedges);
+    const std::size_t wedgeCount = wedges.size();
+    const std::size_t materialCount = materials_.size();
     for (const PackageMeshFace& face : faces) {
-        if (face.material >= materialTypes_.size() || materialTypes_[face.material] < 0)
+        const auto [wa, wb, wc] = face.wedge;
+        if (face.material >= materialCount || wa >= wedgeCount || wb >= wedgeCount || wc >= wedgeCount)
             return false;
-        Corner corners[3];
-        for (int c = 0; c < 3; ++c) {
-            const std::uint16_t w = face.wedge[static_cast<std::size_t>(c)];
-            if (w >= wedges.size() || wedges[w].vertex == kNoCorner)
-                return false;
-            corners[c] = wedges[w];
-        }
+        const std::uint32_t material = materials_[face.material];
+        const Corner a = wedges[wa];
+        const Corner b = wedges[wb];
+        const Corner c = wedges[wc];
+        if ((material & kNoMaterial) != 0 || ((a | b | c) & kNoCorner) != 0)
+            return false;
         // A special face is where the importer took the weapon triangle from.
-        const std::uint8_t polyType =
-            special ? kStyleWeapon : static_cast<std::uint8_t>(materialTypes_[face.material]);
-        *next++ = triangle(corners, polyType, static_cast<std::uint8_t>(mesh_.materials[face.material].textureIndex));
+        const std::uint8_t polyType = special ? kStyleWeapon : static_cast<std::uint8_t>(material);
+        setTriangle(*next++, a, b, c, polyType, static_cast<std::uint8_t>(material >> 8));
     }
     return true;
 }
@@ -163,10 +162,12 @@ bool Rebuild::lodFaces()
 {
     if (mesh_.specialVerts < 0 || mesh_.specialVerts > mesh_.frameVerts)
         return false;
-    // Each material's polyType once; -1 for a texture slot a face cannot name.
-    materialTypes_.reserve(mesh_.materials.size());
+    // Each material's polyType and texture slot once, as polyType | slot << 8.
+    materials_.reserve(mesh_.materials.size());
     for (const PackageMeshMaterial& material : mesh_.materials)
-        materialTypes_.push_back(materialFits(material.textureIndex) ? polyTypeOf(material.polyFlags) : -1);
+        materials_.push_back(materialFits(material.textureIndex)
+                                 ? polyTypeOf(material.polyFlags) | static_cast<std::uint32_t>(material.textureIndex) << 8
+                                 : kNoMaterial);
     out_.triangles.resize(mesh_.faces.size() + mesh_.specialFaces.size());
     MeshTriangle* next = out_.triangles.data();
     return lodFaces(mesh_.faces, false, next) && lodFaces(mesh_.specialFaces, true, next);

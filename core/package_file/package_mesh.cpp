@@ -219,9 +219,14 @@ void readLodMesh(ObjectBody& body, PackageMesh& mesh, MeshDetail detail)
     mesh.lodMinVerts = in.i32();
     mesh.lodMorph = in.f32();
     mesh.lodZDisplace = in.f32();
-    mesh.remapAnimVerts.resize(in.count(2));
-    for (std::uint16_t& v : mesh.remapAnimVerts)
-        v = in.u16();
+    const std::size_t remapCount = in.count(2);
+    if (const std::uint8_t* p = in.take(remapCount * 2)) {
+        mesh.remapAnimVerts.resize(remapCount);
+        for (std::uint16_t& v : mesh.remapAnimVerts) {
+            v = readU16LE(p);
+            p += 2;
+        }
+    }
     mesh.oldFrameVerts = in.i32();
 }
 
