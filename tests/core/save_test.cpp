@@ -81,9 +81,10 @@ fs::path copiesFolder(const TempDir& dir)
 // fileSizeLimit is not negative, files limited to that size (the system ends
 // a process that writes past it). Returns 100 when the save did not go in
 // place, else its FileError code + 1 (0: saved), or 128 + the signal that
-// ended it; whyNot says why it could not run.
+// ended it; whyNot says why it could not run. With a split inside content,
+// it is given as two pieces, content[0, split) and the rest as a tail.
 int saveInPlaceInChild(const std::string& target, const Bytes& content, const fs::path& temporaryFolder,
-                       long long fileSizeLimit, std::string& whyNot)
+                       long long fileSizeLimit, std::string& whyNot, std::size_t split = 0)
 {
 #ifdef __linux__
     const std::string temporary = temporaryFolder.string();
@@ -97,12 +98,15 @@ int saveInPlaceInChild(const std::string& target, const Bytes& content, const fs
     };
     return runInChild(prepare,
                       [&] {
-                          const SaveResult result = saveFileBytes(target, content.data(), content.size());
+                          const SaveResult result =
+                              split > 0 ? saveFilesTogether({{target, content.data(), split,
+                                                              {content.data() + split, content.size() - split}}})
+                                        : saveFileBytes(target, content.data(), content.size());
                           return result.route != SaveRoute::InPlace ? 100 : result.error + 1;
                       },
                       whyNot);
 #else
-    (void)target, (void)content, (void)temporaryFolder, (void)fileSizeLimit;
+    (void)target, (void)content, (void)temporaryFolder, (void)fileSizeLimit, (void)split;
     whyNot = "needs fork and setrlimit";
     return -1;
 #endif
@@ -424,6 +428,32 @@ TEST(WriteDataFile, FolderThatRefusesATemporaryIsWrittenInPlace)
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(namesIn(shut.folder), std::set<std::string>{"m_d.3d"});
     EXPECT_TRUE(fs::is_empty(copies)) << "the copy of the old content goes once the new is whole";
+}
+
+TEST(WriteDataFile, AFileGivenInTwoPiecesIsWrittenWholeOnEitherRoute)
+{
+    TempDir dir;
+    const Bytes old(5000, 0x55); // longer than the new content: whatever is past it must go
+    const Bytes content = makePair(3, 4, 1).data;
+    const std::size_t split = 48;
+    const std::string beside = (dir.path() / "beside_d.3d").string();
+    writeBytes(beside, old);
+    const SaveResult replaced =
+        saveFilesTogether({{beside, content.data(), split, {content.data() + split, content.size() - split}}});
+    EXPECT_EQ(replaced.error, -1);
+    EXPECT_EQ(replaced.route, SaveRoute::Replaced);
+    EXPECT_EQ(readBytes(beside), content);
+
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows a folder's read-only attribute does not stop new files in it";
+#endif
+    ShutFolder shut(dir.path() / "shut", old);
+    std::string whyNot;
+    const int result = saveInPlaceInChild(shut.target, content, copiesFolder(dir), -1, whyNot, split);
+    if (!whyNot.empty())
+        GTEST_SKIP() << whyNot;
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(readBytes(shut.target), content);
 }
 
 TEST(WriteDataFile, InPlaceSaveOnAFullDiskPutsTheOldContentBack)

@@ -243,6 +243,33 @@ TEST(ExtractFolder, WritesAPackageFolderTheEditorReadsAndRefusesToOverwrite)
     EXPECT_EQ(writeExtractedFiles(out.u8string(), files, true).error, -1);
 }
 
+std::vector<std::uint8_t> readBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(ExtractFolder, WritesThePairsBytesAfterThePackageFileIsGone)
+{
+    // Packed frames are written from the package file's own bytes, 16-bit ones from a copy.
+    for (const VanePackageOptions& options :
+         {VanePackageOptions{69, VaneMeshClass::LodMesh, false, true}, VanePackageOptions{68, VaneMeshClass::LodMesh, true}}) {
+        const AnimLayout layout = options.wideVertices ? AnimLayout::Int16 : AnimLayout::Packed;
+        SCOPED_TRACE(options.wideVertices ? "16-bit" : "packed");
+        const ExtractedModel reference = extracted(writtenPackage(options));
+        std::vector<ExtractedFile> files;
+        {
+            const PackageFile file = writtenPackage(options);
+            files = extractedFiles(extracted(file));
+        }
+        ScratchFolder dir;
+        ASSERT_EQ(writeExtractedFiles(dir.path().u8string(), files, false).error, -1);
+        EXPECT_EQ(readBytes(dir.path() / "Models" / "WeatherVane_a.3d"), animFileBytes(buildWeathervane(layout)));
+        EXPECT_EQ(readBytes(dir.path() / "Models" / "WeatherVane_d.3d"),
+                  dataFileBytes(reference.pair.header, reference.pair.triangles));
+    }
+}
+
 TEST(ExtractFolder, SkinsAreEightBitBitmapsWithIndexZeroKept)
 {
     SkinImage image;
