@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 inline std::uint16_t readU16LE(const std::uint8_t* p)
 {
@@ -27,8 +28,14 @@ inline void writeU32LE(std::uint8_t* p, std::uint32_t value)
         p[i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
+// Written whole where the machine is little-endian (every one this is built
+// for): the compiler splits a byte-by-byte store of a composed value.
 inline void writeU64LE(std::uint8_t* p, std::uint64_t value)
 {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
     for (std::size_t i = 0; i < 8; ++i)
         p[i] = static_cast<std::uint8_t>(value >> (8 * i));
+#else
+    std::memcpy(p, &value, sizeof value);
+#endif
 }

@@ -32,7 +32,7 @@ Corner corner(std::size_t vertex, std::uint8_t u, std::uint8_t v)
 
 // Makes t the data file's record of a face: three vertex numbers, the
 // polyType, each corner's U and V, the material number; the rest 0. Written
-// in place: a record built apart and copied in goes a byte at a time.
+// in place, two words at a time: tens of thousands of faces go through here.
 void setTriangle(MeshTriangle& t, Corner a, Corner b, Corner c, std::uint8_t polyType, std::uint8_t material)
 {
     writeU64LE(&t.bytes[0], (a & 0xFFFF) | (b & 0xFFFF) << 16 | (c & 0xFFFF) << 32 | std::uint64_t{polyType} << 48);
