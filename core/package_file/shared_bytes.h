@@ -35,7 +35,6 @@ public:
 
     const std::uint8_t* data() const { return data_; }
     std::size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
     const std::uint8_t* begin() const { return data_; }
     const std::uint8_t* end() const { return data_ + size_; }
     const std::uint8_t& operator[](std::size_t i) const { return data_[i]; }
@@ -52,7 +51,8 @@ private:
 
 // A file's bytes in two pieces: a head of its own (a header the file was
 // given), then a tail shared from bytes held elsewhere (the frames as the
-// package file holds them). Written one after the other; no copy joins them.
+// package file holds them, the face records rebuilt from it). Written one
+// after the other; no copy joins them.
 struct JoinedBytes {
     JoinedBytes() = default;
     JoinedBytes(std::vector<std::uint8_t> head, SharedBytes tail = {}) : head(std::move(head)), tail(std::move(tail)) {}
@@ -67,7 +67,3 @@ struct JoinedBytes {
 };
 
 bool operator==(const JoinedBytes& a, const std::vector<std::uint8_t>& b);
-inline bool operator==(const std::vector<std::uint8_t>& a, const JoinedBytes& b)
-{
-    return b == a;
-}
