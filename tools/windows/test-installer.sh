@@ -28,9 +28,21 @@ fail() {
     exit 1
 }
 
-# A Windows folder variable as a path of this machine.
+# A Windows folder variable as a path of this machine. On a loaded machine,
+# and on a prefix Wine is still setting up, a start of cmd now and then fails
+# ("Application could not be started"): it is tried again.
 folder() {
-    winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')" 2>/dev/null | sed 's:/$::'
+    tries=0
+    while :; do
+        windows=$(wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r')
+        case $windows in
+        [A-Za-z]:\\*) break ;;
+        esac
+        tries=$((tries + 1))
+        [ $tries -lt 5 ] || fail "cannot read %$1% from Wine: $windows"
+        sleep 1
+    done
+    winepath -u "$windows" 2>/dev/null | sed 's:/$::'
 }
 
 # The data of a value (/ve: the key's default), empty when there is none.
