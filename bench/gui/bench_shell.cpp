@@ -215,9 +215,10 @@ public:
     }
 
     // Walk, merge, apply and refresh, through the functions OnEditFaces
-    // calls, with every row selected; the selection's sync runs outside.
-    // Until the handler returns, and until the view's redraw that the
-    // refresh asked for is on screen, beside one DrawScene of the result.
+    // calls (all but its dialog), with every row selected; the selection's
+    // sync runs outside. Until the handler returns with the list's rows
+    // painted, and until the view's redraw that the refresh asked for is on
+    // screen, beside one DrawScene of the result.
     void editFlowSteps()
     {
         CModelViewDialog& view = main_.viewWindow();
@@ -227,12 +228,8 @@ public:
         for (int run = 0; run < kRuns; ++run) {
             selectEveryRow(main_);
             const double handler = elapsedMs([&] {
-                std::vector<int> selected = main_.selectedFaces();
-                const FaceEditState state = mergeFaceAttributes(records_.store.triangles, selected);
-                records_.store.modified = true;
-                selected = main_.selectedFaces();
-                applyFaceAttributes(state, records_.store.triangles, selected);
-                main_.RefreshFaceList();
+                const FaceEditState state = mergeFaceAttributes(records_.store.triangles, main_.selectedFaces());
+                main_.ApplyFaceEdit(state, main_.selectedFaces());
                 main_.faceList().Update();
             });
             returned.push_back(handler);
