@@ -8,12 +8,10 @@
 #include "face_list_ctrl.h"
 #include "match_summary.h"
 #include "model_matching.h"
-#include "package_mesh_list.h"
 #include "package_reference.h"
 #include "path_names.h"
 
 #include <wx/filedlg.h>
-#include <wx/filename.h>
 #include <wx/stattext.h>
 
 namespace {
@@ -38,25 +36,9 @@ void CMainDialog::OnEditCopyAttributes()
 bool CMainDialog::ReadPackageReference(const std::string& path, ModelStore& reference)
 {
     PackageFile file;
-    if (const PackageError error = readPackageFile(path, file)) {
-        showFileError(packageErrorText(error), path);
+    std::size_t exportIndex = 0;
+    if (ChoosePackageMesh(path, MeshListing::WhenSeveral, file, exportIndex) != OpenOutcome::Opened)
         return false;
-    }
-    const std::vector<ExportSummary> rows = meshRows(listExports(file));
-    if (rows.empty()) {
-        showFileError("The package file holds no vertex mesh", path);
-        return false;
-    }
-    std::size_t exportIndex = rows.front().exportIndex;
-    if (rows.size() > 1) {
-        CPackageMeshList list(this, wxFileName(wxString::FromUTF8(path)).GetFullName(), rows);
-        if (RunModal([&list] { return list.ShowModal(); }) != wxID_OK || !list.chosenExport())
-            return false;
-        exportIndex = *list.chosenExport();
-    } else if (!rows.front().problem.empty()) {
-        showFileError(rows.front().name + ": " + rows.front().problem, path);
-        return false;
-    }
     std::string error;
     if (!readPackageReference(file, exportIndex, reference, error)) {
         showFileError(asSentence(error), path);

@@ -191,6 +191,12 @@ private:
     int RunModal(const std::function<int()>& run);
     // The package file's meshes in a list, the one chosen opened.
     OpenOutcome OpenPackageFile(const std::string& path);
+    // Reads the package file and lets the user choose one of its meshes in
+    // the mesh list (Always, or only WhenSeveral); Opened when exportIndex
+    // is the one chosen, Failed when it was told why there is none.
+    enum class MeshListing { Always, WhenSeveral };
+    OpenOutcome ChoosePackageMesh(const std::string& path, MeshListing listing, PackageFile& file,
+                                  std::size_t& exportIndex);
     OpenOutcome OpenPackageExport(const PackageFile& file, std::size_t exportIndex);
     // OpenPackageMesh without its message for a mesh the package file does
     // not hold: none then, and nothing was asked or opened.

@@ -31,19 +31,36 @@ void CMainDialog::OnFileOpenPackage()
 OpenOutcome CMainDialog::OpenPackageFile(const std::string& path)
 {
     PackageFile file;
+    std::size_t exportIndex = 0;
+    const OpenOutcome chosen = ChoosePackageMesh(path, MeshListing::Always, file, exportIndex);
+    return chosen == OpenOutcome::Opened ? OpenPackageExport(file, exportIndex) : chosen;
+}
+
+OpenOutcome CMainDialog::ChoosePackageMesh(const std::string& path, MeshListing listing, PackageFile& file,
+                                           std::size_t& exportIndex)
+{
     if (const PackageError error = readPackageFile(path, file)) {
         showFileError(packageErrorText(error), path);
         return OpenOutcome::Failed;
     }
     const std::vector<ExportSummary> rows = meshRows(listExports(file));
     if (rows.empty()) {
-        showFileError("The package file holds no vertex mesh", file.path);
+        showFileError("The package file holds no vertex mesh", path);
         return OpenOutcome::Failed;
+    }
+    if (rows.size() == 1 && listing == MeshListing::WhenSeveral) {
+        if (!rows.front().problem.empty()) {
+            showFileError(rows.front().name + ": " + rows.front().problem, path);
+            return OpenOutcome::Failed;
+        }
+        exportIndex = rows.front().exportIndex;
+        return OpenOutcome::Opened;
     }
     CPackageMeshList list(this, wxFileName(wxString::FromUTF8(path)).GetFullName(), rows);
     if (RunModal([&list] { return list.ShowModal(); }) != wxID_OK || !list.chosenExport())
         return OpenOutcome::Cancelled;
-    return OpenPackageExport(file, *list.chosenExport());
+    exportIndex = *list.chosenExport();
+    return OpenOutcome::Opened;
 }
 
 bool CMainDialog::OpenPackageMesh(const std::string& path, const std::string& meshName)
